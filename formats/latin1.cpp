@@ -1,0 +1,56 @@
+#include "formats/latin1.h"
+
+namespace quilvo {
+
+namespace {
+constexpr std::uint8_t Unmappable = '?';
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
+
+Bytes Latin1FromUtf8(std::string_view text) {
+  Bytes out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      out.push_back(lead);
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    bool valid = length > 0 && i + length <= text.size();
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + k]);
+      valid = IsContinuation(c);
+      code = (code << 6) | (c & 0x3F);
+    }
+    if (!valid) {
+      out.push_back(Unmappable);
+      ++i;
+      continue;
+    }
+    out.push_back(code <= 0xFF ? static_cast<std::uint8_t>(code) : Unmappable);
+    i += length;
+  }
+  return out;
+}
+
+std::string Utf8FromLatin1(const std::uint8_t* bytes, std::size_t count) {
+  std::string out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t b = bytes[i];
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(b));
+    } else {
+      out.push_back(static_cast<char>(0xC0 | (b >> 6)));
+      out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+    }
+  }
+  return out;
+}
+
+}  // namespace quilvo

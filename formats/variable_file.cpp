@@ -1,0 +1,198 @@
+#include "formats/variable_file.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <system_error>
+
+namespace quilvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t TitleExtensionLength = 4;  // ".8xp"
+constexpr std::size_t HeaderBytesRead = VariableDataOffset;
+constexpr std::size_t MostBytesRead = HeaderBytesRead + MaxReadDataLength + 1;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::uint8_t UpperLatin1(std::uint8_t c) {
+  const bool lower = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+  return lower ? static_cast<std::uint8_t>(c - 0x20) : c;
+}
+
+// A file name beside target that nobody else uses, for the file being written.
+fs::path TemporaryPathBeside(const fs::path& target) {
+  static std::mt19937_64 generator{std::random_device{}()};
+  char suffix[17];
+  std::snprintf(suffix, sizeof suffix, "%016llx",
+                static_cast<unsigned long long>(generator()));
+  return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
+}
+
+// Writes bytes to a new file at path, replacing nothing: the file is created exclusively.
+FileError WriteNewFile(const fs::path& path, const fs::path& target, const Bytes& bytes) {
+  FileHandle file(std::fopen(path.c_str(), "wbx"));
+  if (!file) {
+    return "Cannot save " + Quoted(target) + ": the file cannot be created in " +
+           Quoted(path.parent_path()) + " (" + SystemReason(errno) + ").";
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                       std::fflush(file.get()) == 0;
+  const int writeError = errno;
+  const bool closed = std::fclose(file.release()) == 0;
+  if (!written || !closed) {
+    return "Cannot save " + Quoted(target) + ": writing the file failed (" +
+           SystemReason(written ? errno : writeError) + "). The former file is unchanged.";
+  }
+  return std::nullopt;
+}
+
+std::string NonZeroText(const Bytes& bytes, std::size_t offset, std::size_t count) {
+  Bytes kept;
+  for (std::size_t i = offset; i < offset + count; ++i) {
+    if (bytes[i] != 0) kept.push_back(bytes[i]);
+  }
+  return Utf8FromLatin1(kept.data(), kept.size());
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 2> NumToWord(std::int32_t lngNum) {
+  return {static_cast<std::uint8_t>(lngNum & 0xFF), static_cast<std::uint8_t>((lngNum & 0xFF00) >> 8)};
+}
+
+void VariableFileImage::WriteAtPos(std::int32_t lngByte, std::span<const std::uint8_t> strData) {
+  assert(lngByte >= 0 && static_cast<std::size_t>(lngByte) + strData.size() <= bytes_.size());
+  std::copy(strData.begin(), strData.end(), bytes_.begin() + lngByte);
+  if (checksum == -1) return;
+  for (const std::uint8_t b : strData) checksum += b;
+}
+
+std::optional<Bytes> VariableNameFromTitle(std::string_view fileTitle) {
+  Bytes name = Latin1FromUtf8(fileTitle);
+  if (name.size() < TitleExtensionLength) return std::nullopt;
+  name.resize(name.size() - TitleExtensionLength);
+  std::transform(name.begin(), name.end(), name.begin(), UpperLatin1);
+  return name;
+}
+
+FileError WriteVar(const fs::path& path, std::string_view fileTitle,
+                   std::span<const std::uint8_t> payload) {
+  const std::optional<Bytes> name = VariableNameFromTitle(fileTitle);
+  if (!name) {
+    return "Cannot save " + Quoted(path) + ": the file name \"" + std::string(fileTitle) +
+           "\" is too short to give a variable name; it needs at least 4 characters.";
+  }
+  if (name->size() > NameSize) {
+    return "Cannot save " + Quoted(path) + ": the file name \"" + std::string(fileTitle) +
+           "\" gives a variable name longer than 8 characters.";
+  }
+  if (payload.size() > MaxPayloadSize) {
+    return "Cannot save " + Quoted(path) + ": the level pack takes " +
+           std::to_string(payload.size()) + " bytes, more than the " +
+           std::to_string(MaxPayloadSize) + " that a file can hold. Shorten the caption.";
+  }
+
+  // The whole file is built in memory, then written once.
+  const auto n = static_cast<std::int32_t>(payload.size());
+  VariableFileImage image(FileOverhead + payload.size());
+  image.checksum = -1;
+  image.WriteAtPos(SignatureOffset, AsBytes(FileSignature));
+  image.WriteAtPos(SignatureTailOffset, FileSignatureTail);
+  const std::uint8_t commentEnd[] = {0x00};
+  image.WriteAtPos(CommentOffset, AsBytes(FileComment));
+  image.WriteAtPos(CommentOffset + FileComment.size(), commentEnd);
+  image.WriteAtPos(DataSectionLengthOffset, NumToWord(n + 19));
+  image.checksum = 0;
+  const std::uint8_t headerLength[] = {VariableHeaderLength};
+  image.WriteAtPos(HeaderLengthOffset, headerLength);
+  image.WriteAtPos(DataLengthOffset, NumToWord(n + 2));
+  const std::uint8_t type[] = {ProtectedProgramType};
+  image.WriteAtPos(TypeOffset, type);
+  image.WriteAtPos(NameOffset, *name);
+  image.WriteAtPos(SecondDataLengthOffset, NumToWord(n + 2));
+  image.WriteAtPos(VariableDataOffset, NumToWord(n));
+  image.WriteAtPos(PayloadOffset, payload);
+  image.WriteAtPos(PayloadOffset + n, NumToWord(image.checksum & 0xFFFF));
+
+  // Saving over a link writes the file it points to.
+  std::error_code ec;
+  fs::path target = path;
+  if (fs::is_symlink(target, ec)) {
+    const fs::path resolved = fs::canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  const fs::file_status existing = fs::status(target, ec);
+  if (fs::is_directory(existing)) {
+    return "Cannot save " + Quoted(path) + ": it is a folder, not a file.";
+  }
+
+  // Write beside the target, then rename over it, so a failure never loses the former file.
+  const fs::path temporary = TemporaryPathBeside(target);
+  if (FileError error = WriteNewFile(temporary, path, image.bytes())) {
+    fs::remove(temporary, ec);
+    return error;
+  }
+  if (fs::exists(existing)) fs::permissions(temporary, existing.permissions(), ec);
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    const std::string reason = ec.message();
+    fs::remove(temporary, ec);
+    return "Cannot save " + Quoted(path) + ": the file cannot be replaced (" + reason +
+           "). The former file is unchanged.";
+  }
+  return std::nullopt;
+}
+
+FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
+  std::error_code ec;
+  if (fs::is_directory(Path, ec)) {
+    return "Cannot open " + Quoted(Path) + ": it is a folder, not a file.";
+  }
+  FileHandle file(std::fopen(Path.c_str(), "rb"));
+  if (!file) {
+    return "Cannot open " + Quoted(Path) + " for reading (" + SystemReason(errno) + ").";
+  }
+  // Only the header and at most the data that is taken are read; missing bytes stay 0.
+  Bytes bytes(MostBytesRead);
+  const std::size_t header = std::fread(bytes.data(), 1, HeaderBytesRead, file.get());
+  const std::uint16_t word =
+      static_cast<std::uint16_t>(bytes[SecondDataLengthOffset] | bytes[SecondDataLengthOffset + 1] << 8);
+  const auto length = static_cast<std::int16_t>(std::min<int>(word, MaxReadDataLength + 1));
+  if (header == HeaderBytesRead) {
+    std::fread(bytes.data() + HeaderBytesRead, 1, static_cast<std::size_t>(length), file.get());
+  }
+  if (std::ferror(file.get())) {
+    return "Cannot read " + Quoted(Path) + " (" + SystemReason(errno) + ").";
+  }
+  file.reset();
+
+  variable.IVarComment = NonZeroText(bytes, CommentOffset, CommentSize);
+  variable.IVarType = bytes[TypeOffset];
+  variable.IVarName = NonZeroText(bytes, NameOffset, NameSize);
+  variable.IVarDataLen = length;
+  const auto data = bytes.begin() + HeaderBytesRead;
+  variable.IVarData.assign(data, data + length);
+  std::fill(variable.RawData.begin(), variable.RawData.end(), 0);
+  std::copy(data, data + length, variable.RawData.begin() + 1);
+  return std::nullopt;
+}
+
+}  // namespace quilvo

@@ -1,0 +1,30 @@
+#include "formats/latin1.h"
+
+#include <gtest/gtest.h>
+
+namespace quilvo {
+namespace {
+
+TEST(Latin1, EveryByteSurvivesTheTripThroughText) {
+  Bytes all;
+  for (int b = 0; b <= 0xFF; ++b) all.push_back(static_cast<std::uint8_t>(b));
+  EXPECT_EQ(Latin1FromUtf8(Utf8FromLatin1(all.data(), all.size())), all);
+}
+
+TEST(Latin1, CharactersWithoutACodeBecomeQuestionMarks) {
+  struct Case {
+    const char* utf8;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},      // é has a code
+      {"\xE2\x82\xAC" "5", {'?', '5'}},            // the euro sign has none
+      {"\xF0\x9F\x98\x80", {'?'}},                 // nor has an emoji
+      {"a\xFF" "b", {'a', '?', 'b'}},              // invalid UTF-8
+      {"\xC3", {'?'}},                             // a sequence cut short
+  };
+  for (const Case& c : cases) EXPECT_EQ(Latin1FromUtf8(c.utf8), c.expected) << c.utf8;
+}
+
+}  // namespace
+}  // namespace quilvo
