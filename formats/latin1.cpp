@@ -5,6 +5,9 @@ namespace quilvo {
 namespace {
 constexpr std::uint8_t Unmappable = '?';
 
+// The smallest code point that a sequence of each length may carry.
+constexpr char32_t MinimumCode[] = {0, 0, 0x80, 0x800, 0x10000};
+
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
 
@@ -27,6 +30,10 @@ Bytes Latin1FromUtf8(std::string_view text) {
       valid = IsContinuation(c);
       code = (code << 6) | (c & 0x3F);
     }
+    // Overlong forms (which could smuggle in a zero byte), surrogates and code points past
+    // U+10FFFF are not valid UTF-8 either.
+    valid = valid && code >= MinimumCode[length] && code <= 0x10FFFF &&
+            !(code >= 0xD800 && code <= 0xDFFF);
     if (!valid) {
       out.push_back(Unmappable);
       ++i;

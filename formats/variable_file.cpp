@@ -9,6 +9,8 @@
 #include <random>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace quilvo {
 
 namespace fs = std::filesystem;
@@ -53,13 +55,83 @@ FileError WriteNewFile(const fs::path& path, const fs::path& target, const Bytes
     return "Cannot save " + Quoted(target) + ": the file cannot be created in " +
            Quoted(path.parent_path()) + " (" + SystemReason(errno) + ").";
   }
+  // On disk before the rename, so that a crash right after it cannot leave an empty file.
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                       std::fflush(file.get()) == 0;
+                       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
   const int writeError = errno;
   const bool closed = std::fclose(file.release()) == 0;
   if (!written || !closed) {
     return "Cannot save " + Quoted(target) + ": writing the file failed (" +
            SystemReason(written ? errno : writeError) + "). The former file is unchanged.";
+  }
+  return std::nullopt;
+}
+
+// The whole file, field by field, with the checksum over the data section.
+Bytes BuildVariableFile(const Bytes& name, std::span<const std::uint8_t> payload) {
+  const auto n = static_cast<std::int32_t>(payload.size());
+  VariableFileImage image(FileOverhead + payload.size());
+  image.checksum = -1;
+  image.WriteAtPos(SignatureOffset, AsBytes(FileSignature));
+  image.WriteAtPos(SignatureTailOffset, FileSignatureTail);
+  const std::uint8_t commentEnd[] = {0x00};
+  image.WriteAtPos(CommentOffset, AsBytes(FileComment));
+  image.WriteAtPos(CommentOffset + FileComment.size(), commentEnd);
+  image.WriteAtPos(DataSectionLengthOffset, NumToWord(n + 19));
+  image.checksum = 0;
+  const std::uint8_t headerLength[] = {VariableHeaderLength};
+  image.WriteAtPos(HeaderLengthOffset, headerLength);
+  image.WriteAtPos(DataLengthOffset, NumToWord(n + 2));
+  const std::uint8_t type[] = {ProtectedProgramType};
+  image.WriteAtPos(TypeOffset, type);
+  image.WriteAtPos(NameOffset, name);
+  image.WriteAtPos(SecondDataLengthOffset, NumToWord(n + 2));
+  image.WriteAtPos(VariableDataOffset, NumToWord(n));
+  image.WriteAtPos(PayloadOffset, payload);
+  image.WriteAtPos(PayloadOffset + n, NumToWord(image.checksum & 0xFFFF));
+  return image.bytes();
+}
+
+// The file a path names, following links, also one whose target does not exist yet.
+fs::path FollowLinks(fs::path path) {
+  std::error_code ec;
+  for (int hops = 0; hops < 16 && fs::is_symlink(path, ec); ++hops) {
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+// Puts bytes at path: written beside it, then renamed over it, so that a failure never loses the
+// former file. A write-protected file stays protected.
+FileError ReplaceFile(const fs::path& path, const Bytes& bytes) {
+  std::error_code ec;
+  const fs::path target = FollowLinks(path);
+  const fs::file_status existing = fs::status(target, ec);
+  if (fs::is_directory(existing)) {
+    return "Cannot save " + Quoted(path) + ": it is a folder, not a file.";
+  }
+  if (fs::exists(existing)) {
+    FileHandle writable(std::fopen(target.c_str(), "r+b"));
+    if (!writable) {
+      return "Cannot save " + Quoted(path) + ": the file cannot be written (" +
+             SystemReason(errno) + ").";
+    }
+  }
+
+  const fs::path temporary = TemporaryPathBeside(target);
+  if (FileError error = WriteNewFile(temporary, path, bytes)) {
+    fs::remove(temporary, ec);
+    return error;
+  }
+  if (fs::exists(existing)) fs::permissions(temporary, existing.permissions(), ec);
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    const std::string reason = ec.message();
+    fs::remove(temporary, ec);
+    return "Cannot save " + Quoted(path) + ": the file cannot be replaced (" + reason +
+           "). The former file is unchanged.";
   }
   return std::nullopt;
 }
@@ -109,56 +181,7 @@ FileError WriteVar(const fs::path& path, std::string_view fileTitle,
            std::to_string(payload.size()) + " bytes, more than the " +
            std::to_string(MaxPayloadSize) + " that a file can hold. Shorten the caption.";
   }
-
-  // The whole file is built in memory, then written once.
-  const auto n = static_cast<std::int32_t>(payload.size());
-  VariableFileImage image(FileOverhead + payload.size());
-  image.checksum = -1;
-  image.WriteAtPos(SignatureOffset, AsBytes(FileSignature));
-  image.WriteAtPos(SignatureTailOffset, FileSignatureTail);
-  const std::uint8_t commentEnd[] = {0x00};
-  image.WriteAtPos(CommentOffset, AsBytes(FileComment));
-  image.WriteAtPos(CommentOffset + FileComment.size(), commentEnd);
-  image.WriteAtPos(DataSectionLengthOffset, NumToWord(n + 19));
-  image.checksum = 0;
-  const std::uint8_t headerLength[] = {VariableHeaderLength};
-  image.WriteAtPos(HeaderLengthOffset, headerLength);
-  image.WriteAtPos(DataLengthOffset, NumToWord(n + 2));
-  const std::uint8_t type[] = {ProtectedProgramType};
-  image.WriteAtPos(TypeOffset, type);
-  image.WriteAtPos(NameOffset, *name);
-  image.WriteAtPos(SecondDataLengthOffset, NumToWord(n + 2));
-  image.WriteAtPos(VariableDataOffset, NumToWord(n));
-  image.WriteAtPos(PayloadOffset, payload);
-  image.WriteAtPos(PayloadOffset + n, NumToWord(image.checksum & 0xFFFF));
-
-  // Saving over a link writes the file it points to.
-  std::error_code ec;
-  fs::path target = path;
-  if (fs::is_symlink(target, ec)) {
-    const fs::path resolved = fs::canonical(target, ec);
-    if (!ec) target = resolved;
-  }
-  const fs::file_status existing = fs::status(target, ec);
-  if (fs::is_directory(existing)) {
-    return "Cannot save " + Quoted(path) + ": it is a folder, not a file.";
-  }
-
-  // Write beside the target, then rename over it, so a failure never loses the former file.
-  const fs::path temporary = TemporaryPathBeside(target);
-  if (FileError error = WriteNewFile(temporary, path, image.bytes())) {
-    fs::remove(temporary, ec);
-    return error;
-  }
-  if (fs::exists(existing)) fs::permissions(temporary, existing.permissions(), ec);
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    const std::string reason = ec.message();
-    fs::remove(temporary, ec);
-    return "Cannot save " + Quoted(path) + ": the file cannot be replaced (" + reason +
-           "). The former file is unchanged.";
-  }
-  return std::nullopt;
+  return ReplaceFile(path, BuildVariableFile(*name, payload));
 }
 
 FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {

@@ -187,6 +187,7 @@ TEST(DecodeLevelPack, ReadsZerosWhereTheDataEnds) {
     LevelTiles level0;
   };
   const Case cases[] = {
+      {"EndsWithTheSignature", Signature, "", 0, interiorPainted},
       {"NoTerminator", Concat({Signature, {'A', 'B'}}), "AB", 0, interiorPainted},
       {"EndsAtTheTerminator", Concat({Signature, {'A', 0x00}}), "A", 0, interiorPainted},
       {"EndsInsideARecord", Concat({Signature, {0x00, 0x02, 0xFF, 0xFF}}), "", 2,

@@ -189,6 +189,33 @@ TEST(WriteVar, KeepsTheFormerFileWhenWritingFails) {
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"L.8xp"}));
 }
 
+TEST(WriteVar, KeepsAWriteProtectedFile) {
+  TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  WriteBytes(dir / "L.8xp", {9, 8, 7});
+  std::filesystem::permissions(dir / "L.8xp", std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::others_read);
+  FileError error;
+  {
+    AsOrdinaryUser user;
+    error = WriteVar(dir / "L.8xp", "LEVELS1.8xp", Sequence(32));
+  }
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find("cannot be written"), std::string::npos) << *error;
+  EXPECT_EQ(ReadBytes(dir / "L.8xp"), (Bytes{9, 8, 7}));
+  EXPECT_EQ(dir.Entries().size(), 1u);
+}
+
+TEST(WriteVar, WritesThroughALinkAndKeepsTheLink) {
+  TempDir dir;
+  std::filesystem::create_symlink("real.8xp", dir / "link.8xp");
+  ASSERT_EQ(WriteVar(dir / "link.8xp", "LEVELS1.8xp", Sequence(32)), std::nullopt);
+  ASSERT_EQ(WriteVar(dir / "link.8xp", "LEVELS1.8xp", Sequence(40)), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.8xp"));
+  EXPECT_EQ(ReadBytes(dir / "real.8xp").size(), 116u);
+  EXPECT_EQ(dir.Entries().size(), 2u);
+}
+
 TEST(WriteVar, RefusesAFolderAsThePath) {
   TempDir dir;
   std::filesystem::create_directory(dir / "folder.8xp");
