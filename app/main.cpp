@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "editor/frm_main.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  quilvo::frmMain window;
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+namespace quilvo {
+
+// A file the user chose: its full path and its bare name (with extension, without folder).
+struct FileChoice {
+  QString path;
+  QString title;
+};
+
+// The editor's modal dialogs, behind an interface so that tests can stand in for the user.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Empty when the user cancels.
+  virtual std::optional<FileChoice> ShowOpen(const QString& filter) = 0;
+  virtual std::optional<FileChoice> ShowSave(const QString& filter) = 0;
+  // An information message with one OK button; returns when it is dismissed.
+  virtual void ShowMessage(const QString& text, const QString& title) = 0;
+};
+
+// The dialogs of Qt: QFileDialog and QMessageBox, modal to the parent window.
+class QtDialogs : public Dialogs {
+ public:
+  explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+  std::optional<FileChoice> ShowOpen(const QString& filter) override;
+  std::optional<FileChoice> ShowSave(const QString& filter) override;
+  void ShowMessage(const QString& text, const QString& title) override;
+
+ private:
+  std::optional<FileChoice> Run(QFileDialog& dialog);
+
+  QWidget* parent_;
+  QString directory_;  // both dialogs open where the last one was confirmed
+};
+
+}  // namespace quilvo

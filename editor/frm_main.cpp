@@ -1,0 +1,162 @@
+#include "editor/frm_main.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "editor/cell_array.h"
+#include "editor/overlay_label.h"
+#include "editor/twips.h"
+
+namespace quilvo {
+
+namespace {
+constexpr int ClientWidthTwips = 7455;
+constexpr int ClientHeightTwips = 5070;
+
+// Whole twips, an exact half going to the even neighbour; empty outside the 16-bit range.
+std::optional<std::int16_t> WholeTwips(double twips) {
+  const double whole = std::nearbyint(twips);  // the default rounding mode rounds half to even
+  if (!(whole >= std::numeric_limits<std::int16_t>::min() &&
+        whole <= std::numeric_limits<std::int16_t>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(whole);
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+}  // namespace
+
+frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) {
+  if (!ComDlg) ComDlg = std::make_unique<QtDialogs>(this);
+  setWindowTitle(QStringLiteral("Quilvo Level Editor"));
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSizeF(8.25);
+  setFont(font);
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/quilvo/icon-32.xpm"), QSize(32, 32));
+  icon.addFile(QStringLiteral(":/quilvo/icon-16.xpm"), QSize(16, 16));
+  setWindowIcon(icon);
+
+  CreateMenu();
+  CreateControls();
+  resize(TwipsToPixels(ClientWidthTwips),
+         TwipsToPixels(ClientHeightTwips) + menuBar()->sizeHint().height());
+  Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::CreateMenu() {
+  mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+  f_Open = Named(mnuFile->addAction(QStringLiteral("Open")), "f_Open");
+  f_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  f_Save = Named(mnuFile->addAction(QStringLiteral("Save")), "f_Save");
+  f_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(f_Open, &QAction::triggered, this, &frmMain::f_Open_Click);
+  connect(f_Save, &QAction::triggered, this, &frmMain::f_Save_Click);
+}
+
+void frmMain::CreateControls() {
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+
+  // Created bottom to top: the cells, the overlay above them, then the other controls.
+  lblLevel = Named(new CellArray(client), "lblLevel");
+  lblSelect = Named(new OverlayLabel(client, 120, 120, 7215, 3975), "lblSelect");
+  lblSelect->MouseDown = [this](int b, int s, double x, double y) { lblSelect_MouseDown(b, s, x, y); };
+  lblSelect->MouseMove = [this](int b, int s, double x, double y) { lblSelect_MouseMove(b, s, x, y); };
+
+  lvlScroller = Named(new QScrollBar(Qt::Horizontal, client), "lvlScroller");
+  lvlScroller->setGeometry(TwipsRect(120, 4200, 5535, 375));
+  lvlScroller->setRange(0, 0);
+  lvlScroller->setSingleStep(1);
+  lvlScroller->setPageStep(1);
+  lvlScroller->setFocusPolicy(Qt::StrongFocus);
+  // Change and Scroll share one handler.
+  connect(lvlScroller, &QScrollBar::valueChanged, this, &frmMain::lvlScroller_Change);
+  connect(lvlScroller, &QScrollBar::sliderMoved, this, &frmMain::lvlScroller_Change);
+
+  cmdAdd = Named(new QPushButton(QStringLiteral("Add"), client), "cmdAdd");
+  cmdAdd->setGeometry(TwipsRect(5760, 4200, 735, 375));
+  connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
+
+  cmdDelete = Named(new QPushButton(QStringLiteral("Delete"), client), "cmdDelete");
+  cmdDelete->setGeometry(TwipsRect(6600, 4200, 735, 375));
+  connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
+
+  LevelCaption = Named(new QLineEdit(QString::fromLatin1(DefaultCaption), client), "LevelCaption");
+  LevelCaption->setGeometry(TwipsRect(120, 4680, 7215, 285));
+  LevelCaption->setMaxLength(INT_MAX);
+
+  setTabOrder(LevelCaption, lvlScroller);
+  setTabOrder(lvlScroller, cmdAdd);
+  setTabOrder(cmdAdd, cmdDelete);
+  LevelCaption->setFocus();
+}
+
+void frmMain::Form_Load() {
+  LevelTiles blank;
+  blank.fill(BlankColour);
+  lblLevel->SetBackColors(blank);
+  levels_.Reset();
+}
+
+void frmMain::ShowLevel() { lblLevel->SetBackColors(levels_.Level(levels_.CurrentLevel())); }
+
+void frmMain::lvlScroller_Change() {
+  levels_.SetCurrentLevel(lvlScroller->value());
+  ShowLevel();
+}
+
+std::int16_t frmMain::getTileIndex(std::int16_t x, std::int16_t Y) const {
+  const std::optional<std::int16_t> px = WholeTwips(x + lblSelect->Left());
+  const std::optional<std::int16_t> py = WholeTwips(Y + lblSelect->Top());
+  if (!px || !py) return -1;
+  if (*px < lblLevel->Left(1) || *px > lblLevel->Left(19) || *py < lblLevel->Top(20) ||
+      *py > lblLevel->Top(200)) {
+    return -1;
+  }
+  // Strict bounds and the lowest index first: a shared strip belongs to the cell left or above.
+  for (int i = 0; i < lblLevel->Count(); ++i) {
+    if (lblLevel->Left(i) < *px && *px < lblLevel->Left(i) + lblLevel->Width(i) &&
+        lblLevel->Top(i) < *py && *py < lblLevel->Top(i) + lblLevel->Height(i)) {
+      return static_cast<std::int16_t>(i);
+    }
+  }
+  return -1;
+}
+
+void frmMain::lblSelect_MouseDown(int, int Shift, double X, double Y) {
+  const std::optional<std::int16_t> x = WholeTwips(X);
+  const std::optional<std::int16_t> y = WholeTwips(Y);
+  const std::int16_t t = x && y ? getTileIndex(*x, *y) : -1;
+  stroke_on_tile_ = t != -1;
+  if (t == -1) return;
+  PaintColour = lblLevel->BackColor(t) == BlankColour ? PaintedColour : BlankColour;
+  // The pressed tile itself takes the colour, whichever button went down.
+  lblSelect_MouseMove(1, Shift, X, Y);
+}
+
+void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
+  if (Button != 1 || !stroke_on_tile_) return;
+  const std::optional<std::int16_t> x = WholeTwips(X);
+  const std::optional<std::int16_t> y = WholeTwips(Y);
+  const std::int16_t t = x && y ? getTileIndex(*x, *y) : -1;
+  if (t == -1) return;
+  lblLevel->SetBackColor(t, PaintColour);
+  levels_.SetTile(levels_.CurrentLevel(), t, PaintColour);
+}
+
+}  // namespace quilvo

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "editor/cell_array.h"
+#include "editor/frm_main.h"
+#include "editor/overlay_label.h"
+
+namespace quilvo::testing {
+
+// Stands in for the user at every dialog and records what the editor asked.
+class FakeDialogs : public Dialogs {
+ public:
+  struct Message {
+    QString text;
+    QString title;
+    bool operator==(const Message&) const = default;
+  };
+
+  std::optional<FileChoice> ShowOpen(const QString& filter) override {
+    filters.push_back(filter);
+    return Next(openAnswers);
+  }
+  std::optional<FileChoice> ShowSave(const QString& filter) override {
+    filters.push_back(filter);
+    ++saveDialogs;
+    return Next(saveAnswers);
+  }
+  void ShowMessage(const QString& text, const QString& title) override {
+    messages.push_back({text, title});
+  }
+
+  // Answers in order; an answer with an empty path, or an exhausted list, is a cancel.
+  std::deque<FileChoice> openAnswers;
+  std::deque<FileChoice> saveAnswers;
+  std::vector<QString> filters;
+  std::vector<Message> messages;
+  int saveDialogs = 0;
+
+ private:
+  static std::optional<FileChoice> Next(std::deque<FileChoice>& answers) {
+    if (answers.empty()) return std::nullopt;
+    const FileChoice answer = answers.front();
+    answers.pop_front();
+    if (answer.path.isEmpty()) return std::nullopt;
+    return answer;
+  }
+};
+
+// A shown editor window with fake dialogs and its controls found by name.
+class EditorHarness {
+ public:
+  EditorHarness() {
+    auto fake = std::make_unique<FakeDialogs>();
+    dialogs = fake.get();
+    window = std::make_unique<frmMain>(std::move(fake));
+    window->show();
+    cells = Find<CellArray>("lblLevel");
+    overlay = Find<OverlayLabel>("lblSelect");
+    scroller = Find<QScrollBar>("lvlScroller");
+    add = Find<QPushButton>("cmdAdd");
+    remove = Find<QPushButton>("cmdDelete");
+    caption = Find<QLineEdit>("LevelCaption");
+  }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  const LevelSet& levels() const { return window->Levels(); }
+
+  // Mouse events on the overlay, at a point in the overlay's twips.
+  void Mouse(QEvent::Type type, double x, double y, Qt::MouseButton button,
+             Qt::MouseButtons buttons) {
+    const QPointF at(x / 15.0, y / 15.0);
+    QMouseEvent event(type, at, overlay->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &event);
+  }
+  void Press(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
+    Mouse(QEvent::MouseButtonPress, x, y, button, button);
+  }
+  void Move(double x, double y, Qt::MouseButtons buttons = Qt::LeftButton) {
+    Mouse(QEvent::MouseMove, x, y, Qt::NoButton, buttons);
+  }
+  void Release(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
+    Mouse(QEvent::MouseButtonRelease, x, y, button, Qt::NoButton);
+  }
+  // The overlay point at the middle of a tile.
+  static double TileX(int tile) { return 360.0 * (tile % 20) + 187; }
+  static double TileY(int tile) { return 360.0 * (tile / 20) + 187; }
+  void PressTile(int tile, Qt::MouseButton button = Qt::LeftButton) {
+    Press(TileX(tile), TileY(tile), button);
+  }
+
+  // Tiles of the current level that are not blank.
+  std::vector<int> PaintedTiles() const {
+    std::vector<int> painted;
+    for (int i = 0; i < TileCount; ++i) {
+      if (levels().GetTile(levels().CurrentLevel(), i) != BlankColour) painted.push_back(i);
+    }
+    return painted;
+  }
+
+  // The grid shows exactly the tiles of the current level.
+  void ExpectCellsShowCurrentLevel() const {
+    for (int i = 0; i < TileCount; ++i) {
+      ASSERT_EQ(cells->BackColor(i), levels().GetTile(levels().CurrentLevel(), i)) << "cell " << i;
+    }
+  }
+
+  FakeDialogs* dialogs = nullptr;
+  std::unique_ptr<frmMain> window;
+  CellArray* cells = nullptr;
+  OverlayLabel* overlay = nullptr;
+  QScrollBar* scroller = nullptr;
+  QPushButton* add = nullptr;
+  QPushButton* remove = nullptr;
+  QLineEdit* caption = nullptr;
+};
+
+class EditorTest : public ::testing::Test, public EditorHarness {};
+
+}  // namespace quilvo::testing

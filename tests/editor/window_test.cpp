@@ -1,0 +1,159 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "editor_fixture.h"
+
+namespace quilvo::testing {
+namespace {
+
+class WindowTest : public EditorTest {};
+
+TEST_F(WindowTest, StartsWithOneBlankLevelAndTheDefaultCaption) {
+  EXPECT_EQ(window->windowTitle(), "Quilvo Level Editor");
+  EXPECT_EQ(cells->Count(), 220);
+  for (int i = 0; i < TileCount; ++i) EXPECT_EQ(cells->BackColor(i), BlankColour) << i;
+  ExpectCellsShowCurrentLevel();
+  EXPECT_EQ(scroller->minimum(), 0);
+  EXPECT_EQ(scroller->maximum(), 0);
+  EXPECT_EQ(scroller->value(), 0);
+  EXPECT_EQ(caption->text(), "Quilvo Level File");
+  EXPECT_EQ(levels().Caption(), "Quilvo Level File");
+  EXPECT_EQ(levels().LastLevelIndex(), 0);
+  EXPECT_EQ(window->CurrentPaintColour(), 0u);
+  EXPECT_EQ(window->focusWidget(), caption);
+}
+
+TEST_F(WindowTest, PlacesEveryControlAtItsTwipGeometry) {
+  struct Case {
+    const char* name;
+    QRect pixels;  // twips / 15
+  };
+  const Case cases[] = {
+      {"lblSelect", {8, 8, 481, 265}},   {"lvlScroller", {8, 280, 369, 25}},
+      {"cmdAdd", {384, 280, 49, 25}},    {"cmdDelete", {440, 280, 49, 25}},
+      {"LevelCaption", {8, 312, 481, 19}}, {"lblLevel", {8, 8, 481, 265}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Find<QWidget>(c.name)->geometry(), c.pixels) << c.name;
+  EXPECT_EQ(window->centralWidget()->size(), QSize(497, 338));
+
+  // Cells on a 360-twip pitch, 375 twips square.
+  for (const int i : {0, 1, 19, 20, 200, 219}) {
+    EXPECT_EQ(cells->Left(i), 120 + 360 * (i % 20)) << i;
+    EXPECT_EQ(cells->Top(i), 120 + 360 * (i / 20)) << i;
+    EXPECT_EQ(cells->Width(i), 375);
+    EXPECT_EQ(cells->Height(i), 375);
+  }
+  EXPECT_EQ(add->text(), "Add");
+  EXPECT_EQ(remove->text(), "Delete");
+}
+
+TEST_F(WindowTest, StacksTheOverlayAboveTheCellsAndKeepsItsPlaceOnResize) {
+  const QObjectList& children = window->centralWidget()->children();
+  EXPECT_GT(children.indexOf(overlay), children.indexOf(cells));
+  EXPECT_TRUE(overlay->hasMouseTracking());
+
+  window->resize(900, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(overlay->geometry(), QRect(8, 8, 481, 265));
+  EXPECT_EQ(add->geometry(), QRect(384, 280, 49, 25));
+}
+
+TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
+  QMenu* file = Find<QMenu>("mnuFile");
+  EXPECT_EQ(file->title(), "&File");
+  QAction* open = Find<QAction>("f_Open");
+  QAction* save = Find<QAction>("f_Save");
+  EXPECT_EQ(open->text(), "Open");
+  EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(save->text(), "Save");
+  EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(file->actions(), (QList<QAction*>{open, save}));
+
+  // Tab order: the widgets that take focus by Tab, in the focus chain from the caption box.
+  std::vector<QWidget*> order;
+  QWidget* widget = caption;
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget);
+    widget = widget->nextInFocusChain();
+  } while (widget != caption);
+  EXPECT_EQ(order, (std::vector<QWidget*>{caption, scroller, add, remove}));
+}
+
+TEST_F(WindowTest, HasTheTahomaFontAndAnIconInTwoSizes) {
+  EXPECT_EQ(window->font().family(), "Tahoma");
+  EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 8.25);
+  EXPECT_EQ(add->font().pointSizeF(), 8.25);
+  const QList<QSize> sizes = window->windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+}
+
+TEST_F(WindowTest, TheCaptionBoxTakesAnyLength) {
+  const QString longCaption(40000, QLatin1Char('x'));
+  caption->setText(longCaption);
+  EXPECT_EQ(caption->text().size(), 40000);
+}
+
+// Four levels, each with one tile of its own painted: tile 21 + level.
+class FourLevels : public EditorTest {
+ protected:
+  FourLevels() {
+    for (int level = 0; level < 4; ++level) {
+      if (level > 0) QTest::mouseClick(add, Qt::LeftButton);
+      PressTile(21 + level);
+      Release(TileX(21 + level), TileY(21 + level));
+    }
+  }
+  void ExpectShown(int level) {
+    EXPECT_EQ(levels().CurrentLevel(), level);
+    EXPECT_EQ(PaintedTiles(), (std::vector<int>{21 + level}));
+    ExpectCellsShowCurrentLevel();
+  }
+};
+
+TEST_F(FourLevels, TheScrollBarShowsEachLevelItSelects) {
+  ASSERT_EQ(scroller->maximum(), 3);
+  ASSERT_EQ(scroller->value(), 3);
+  for (const int level : {0, 2, 1, 3}) {
+    scroller->setValue(level);
+    ExpectShown(level);
+  }
+}
+
+TEST_F(FourLevels, TheArrowsAndTheTroughStepByOne) {
+  scroller->setValue(0);
+  const int middle = scroller->height() / 2;
+  QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier, QPoint(scroller->width() - 4, middle));
+  ExpectShown(1);
+  QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier, QPoint(scroller->width() - 40, middle));
+  ExpectShown(2);
+  QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier, QPoint(4, middle));
+  ExpectShown(1);
+}
+
+TEST_F(FourLevels, DraggingTheThumbShowsEachLevelItReaches) {
+  scroller->setValue(0);
+  QSignalSpy scrolls(scroller, &QScrollBar::sliderMoved);
+  scroller->setSliderDown(true);
+  for (const int level : {1, 2, 3}) {
+    scroller->setSliderPosition(level);
+    ExpectShown(level);
+  }
+  scroller->setSliderDown(false);
+  EXPECT_EQ(scrolls.count(), 3);
+  ExpectShown(3);
+}
+
+TEST_F(FourLevels, SettingTheValueItAlreadyHasRaisesNoChange) {
+  scroller->setValue(2);
+  QSignalSpy changes(scroller, &QScrollBar::valueChanged);
+  scroller->setValue(2);
+  EXPECT_EQ(changes.count(), 0);
+  ExpectShown(2);
+}
+
+}  // namespace
+}  // namespace quilvo::testing
