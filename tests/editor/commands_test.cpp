@@ -1,0 +1,299 @@
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "editor_fixture.h"
+#include "formats/level_pack.h"
+#include "formats/variable_file.h"
+#include "temp_dir.h"
+
+namespace quilvo::testing {
+namespace {
+
+using Message = FakeDialogs::Message;
+
+const Message AddRefused{"You cannot add any more levels to this set.", "Quilvo"};
+const Message DeleteRefused{"You cannot delete the last level in this set.", "Quilvo"};
+const Message InvalidFile{"Invalid File! Please only open Quilvo level files.", "Error in file"};
+const Message NameTooLong{"Please enter a filename of 8 characters or less!",
+                          "Quilvo Level Editor"};
+
+// A pack file whose level j has only tile 21 + (j % 100) painted.
+void WritePack(const std::filesystem::path& path, const std::string& caption, int lastLevelIndex) {
+  LevelSet levels;
+  levels.SetLastLevelIndex(lastLevelIndex);
+  for (int j = 0; j <= lastLevelIndex; ++j) levels.SetTile(j, 21 + j % 100, PaintedColour);
+  levels.SetCaption(caption);
+  ASSERT_EQ(WriteVar(path, "PACK.8xp", EncodeLevelPack(levels)), std::nullopt);
+}
+
+FileChoice Choice(const std::filesystem::path& path) {
+  return {QString::fromStdString(path.string()), QString::fromStdString(path.filename().string())};
+}
+
+class CommandsTest : public EditorTest {
+ protected:
+  void Open(const std::filesystem::path& path) {
+    dialogs->openAnswers.push_back(Choice(path));
+    Find<QAction>("f_Open")->trigger();
+  }
+  void Save(const std::filesystem::path& path, const QString& title) {
+    dialogs->saveAnswers.push_back({QString::fromStdString(path.string()), title});
+    Find<QAction>("f_Save")->trigger();
+  }
+  void ClickAdd(int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(add, Qt::LeftButton);
+  }
+  void ClickDelete() { QTest::mouseClick(remove, Qt::LeftButton); }
+  // Level with each level's own tile painted, as WritePack makes them.
+  void ExpectShownLevelOfPack(int j) {
+    EXPECT_EQ(PaintedTiles(), (std::vector<int>{21 + j % 100}));
+    ExpectCellsShowCurrentLevel();
+  }
+  void ExpectScroller(int maximum, int value) {
+    EXPECT_EQ(scroller->maximum(), maximum);
+    EXPECT_EQ(scroller->value(), value);
+    EXPECT_EQ(levels().LastLevelIndex(), maximum);
+    EXPECT_EQ(levels().CurrentLevel(), value);
+  }
+
+  TempDir dir;
+};
+
+TEST_F(CommandsTest, AddInsertsABlankLevelAfterTheCurrentOne) {
+  PressTile(30);
+  ClickAdd();
+  ExpectScroller(1, 1);
+  EXPECT_TRUE(PaintedTiles().empty());
+  ExpectCellsShowCurrentLevel();
+  EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(CommandsTest, AddStopsAt251Levels) {
+  ClickAdd(249);
+  ExpectScroller(249, 249);
+  ClickAdd();
+  ExpectScroller(250, 250);
+  EXPECT_TRUE(dialogs->messages.empty());
+
+  scroller->setValue(7);
+  ClickAdd();
+  EXPECT_EQ(dialogs->messages, (std::vector<Message>{AddRefused}));
+  ExpectScroller(250, 7);
+}
+
+TEST_F(CommandsTest, AddIsRefusedOnALoadedPackOfMoreThan251Levels) {
+  for (const int last : {251, 255}) {
+    SCOPED_TRACE(last);
+    WritePack(dir / "big.8xp", "Big", last);
+    Open(dir / "big.8xp");
+    ExpectScroller(last, 0);
+    dialogs->messages.clear();
+    ClickAdd();
+    EXPECT_EQ(dialogs->messages, (std::vector<Message>{AddRefused}));
+    ExpectScroller(last, 0);
+    ExpectShownLevelOfPack(0);
+  }
+}
+
+TEST_F(CommandsTest, DeleteRemovesTheCurrentLevel) {
+  struct Case {
+    int current;
+    int expectedValue;
+    int shownLevelOfPack;  // which level of the four-level pack is shown afterwards
+  };
+  for (const Case c : {Case{3, 2, 2}, Case{1, 1, 2}, Case{0, 0, 1}}) {
+    SCOPED_TRACE(c.current);
+    WritePack(dir / "four.8xp", "Four", 3);
+    Open(dir / "four.8xp");
+    scroller->setValue(c.current);
+    ClickDelete();
+    ExpectScroller(2, c.expectedValue);
+    ExpectShownLevelOfPack(c.shownLevelOfPack);
+  }
+  EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(CommandsTest, DeleteIsRefusedForTheOnlyLevel) {
+  PressTile(30);
+  ClickDelete();
+  EXPECT_EQ(dialogs->messages, (std::vector<Message>{DeleteRefused}));
+  ExpectScroller(0, 0);
+  EXPECT_EQ(PaintedTiles(), (std::vector<int>{30}));
+}
+
+TEST_F(CommandsTest, OpenShowsTheFirstLevelOfThePack) {
+  ClickAdd(7);
+  scroller->setValue(5);
+  WritePack(dir / "three.8xp", "Three levels", 2);
+  Open(dir / "three.8xp");
+  ExpectScroller(2, 0);
+  ExpectShownLevelOfPack(0);
+  EXPECT_EQ(caption->text(), "Three levels");
+  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Quilvo Level Files (*.8xp)"}));
+  EXPECT_TRUE(dialogs->messages.empty());
+  scroller->setValue(2);
+  ExpectShownLevelOfPack(2);
+}
+
+TEST_F(CommandsTest, OpenChangesNothingWhenItFailsOrIsCancelled) {
+  ClickAdd(3);
+  scroller->setValue(2);
+  PressTile(61);
+  caption->setText("Mine");
+  testing::WriteBytes(dir / "other.8xp", std::vector<std::uint8_t>(200, 0x41));
+
+  struct Case {
+    const char* name;
+    std::optional<std::filesystem::path> path;  // empty: cancelled
+    std::optional<Message> message;
+  };
+  const std::filesystem::path missing = dir / "missing.8xp";
+  const Case cases[] = {
+      {"NoLevelPack", dir / "other.8xp", InvalidFile},
+      {"Cancelled", std::nullopt, std::nullopt},
+      {"Missing", missing, Message{}},
+      {"Folder", dir.path(), Message{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs->messages.clear();
+    dialogs->openAnswers.push_back(c.path ? Choice(*c.path) : FileChoice{});
+    Find<QAction>("f_Open")->trigger();
+    if (!c.message) {
+      EXPECT_TRUE(dialogs->messages.empty());
+    } else if (!c.message->text.isEmpty()) {
+      EXPECT_EQ(dialogs->messages, (std::vector<Message>{*c.message}));
+    } else {
+      ASSERT_EQ(dialogs->messages.size(), 1u);
+      EXPECT_EQ(dialogs->messages[0].title, "Quilvo Level Editor");
+      EXPECT_TRUE(dialogs->messages[0].text.contains(QString::fromStdString(c.path->string())));
+    }
+    ExpectScroller(3, 2);
+    EXPECT_EQ(PaintedTiles(), (std::vector<int>{61}));
+    EXPECT_EQ(caption->text(), "Mine");
+  }
+}
+
+TEST_F(CommandsTest, SaveWalksEveryLevelAndLeavesTheLastOneShown) {
+  for (int level = 0; level < 4; ++level) {
+    if (level > 0) ClickAdd();
+    PressTile(21 + level);
+  }
+  scroller->setValue(1);
+  caption->setText("Saved \u00e9");
+  std::vector<int> shown;
+  QObject::connect(scroller, &QScrollBar::valueChanged, [&](int value) { shown.push_back(value); });
+
+  Save(dir / "LEVELS.8xp", "LEVELS.8xp");
+
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3}));
+  ExpectScroller(3, 3);
+  ExpectShownLevelOfPack(3);
+  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Quilvo Level Files (*.8xp)"}));
+
+  LoadedVariable variable;
+  ASSERT_EQ(ReadVar(dir / "LEVELS.8xp", variable), std::nullopt);
+  EXPECT_EQ(variable.IVarName, "LEVELS");
+  LevelSet loaded;
+  ASSERT_TRUE(DecodeLevelPack(variable.LoadedData(), loaded));
+  EXPECT_EQ(loaded.Caption(), "Saved \xC3\xA9");
+  EXPECT_EQ(loaded.LastLevelIndex(), 3);
+  for (int j = 0; j < 4; ++j) EXPECT_EQ(loaded.Level(j), levels().Level(j)) << j;
+}
+
+TEST_F(CommandsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
+  struct Case {
+    QString title;
+    int dialogs;
+    std::string name;  // empty: nothing written
+  };
+  const Case cases[] = {
+      {"LEVELS.8xp", 1, "LEVELS"},
+      {"ABCDEFGH.8xp", 1, "ABCDEFGH"},
+      {"LEVELSABC.8xp", 2, ""},  // the second dialog is cancelled
+      {"LEVELS1", 1, "LEV"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title.toStdString());
+    EditorHarness fresh;
+    const auto path = dir / c.title.toStdString();
+    fresh.dialogs->saveAnswers.push_back({QString::fromStdString(path.string()), c.title});
+    fresh.window->findChild<QAction*>("f_Save")->trigger();
+    EXPECT_EQ(fresh.dialogs->saveDialogs, c.dialogs);
+    EXPECT_EQ(fresh.dialogs->messages,
+              c.dialogs == 2 ? std::vector<Message>{NameTooLong} : std::vector<Message>{});
+    LoadedVariable variable;
+    EXPECT_EQ(ReadVar(path, variable).has_value(), c.name.empty());
+    EXPECT_EQ(variable.IVarName, c.name);
+  }
+}
+
+TEST_F(CommandsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
+  ClickAdd(2);
+  scroller->setValue(0);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  std::filesystem::create_directory(dir / "locked");
+  testing::WriteBytes(dir / "locked" / "L.8xp", {1, 2, 3});
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_exec |
+                                                   std::filesystem::perms::others_read |
+                                                   std::filesystem::perms::others_exec);
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    QString title;
+  };
+  const Case cases[] = {
+      {"ReadOnlyFolder", dir / "locked" / "L.8xp", "L.8xp"},
+      {"NoVariableName", dir / "abc", "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs->messages.clear();
+    {
+      AsOrdinaryUser user;
+      Save(c.path, c.title);
+    }
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "Quilvo Level Editor");
+    EXPECT_TRUE(dialogs->messages[0].text.contains(QString::fromStdString(c.path.string())))
+        << dialogs->messages[0].text.toStdString();
+    ExpectScroller(2, 2);
+  }
+  EXPECT_EQ(testing::ReadBytes(dir / "locked" / "L.8xp"), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "abc"));
+}
+
+TEST_F(CommandsTest, SaveReplacesALongerFileAndCancelWritesNothing) {
+  testing::WriteBytes(dir / "L.8xp", std::vector<std::uint8_t>(9000, 0xEE));
+  Save(dir / "L.8xp", "L123.8xp");
+  EXPECT_EQ(testing::ReadBytes(dir / "L.8xp").size(), 76u + 32u + 17u);
+
+  ClickAdd();
+  scroller->setValue(0);
+  Find<QAction>("f_Save")->trigger();  // no answer: cancelled
+  ExpectScroller(1, 0);
+  EXPECT_EQ(testing::ReadBytes(dir / "L.8xp").size(), 76u + 32u + 17u);
+  EXPECT_EQ(dir.Entries().size(), 1u);
+}
+
+TEST_F(CommandsTest, ShortcutsDoWhatTheMenuItemsDo) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  WritePack(dir / "three.8xp", "Three", 2);
+  dialogs->openAnswers.push_back(Choice(dir / "three.8xp"));
+  QTest::keyClick(caption, Qt::Key_O, Qt::ControlModifier);
+  ExpectScroller(2, 0);
+  EXPECT_EQ(caption->text(), "Three");
+
+  dialogs->saveAnswers.push_back(Choice(dir / "COPY.8xp"));
+  QTest::keyClick(caption, Qt::Key_S, Qt::ControlModifier);
+  ExpectScroller(2, 2);
+  EXPECT_TRUE(std::filesystem::exists(dir / "COPY.8xp"));
+  EXPECT_EQ(caption->text(), "Three");  // the shortcuts typed nothing
+}
+
+}  // namespace
+}  // namespace quilvo::testing

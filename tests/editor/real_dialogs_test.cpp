@@ -1,0 +1,111 @@
+// The editor with Qt's own file dialog and message box, driven through the event loop.
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "editor/frm_main.h"
+#include "formats/variable_file.h"
+#include "temp_dir.h"
+
+namespace quilvo::testing {
+namespace {
+
+// Hands the next modal dialog of type T to act as soon as it shows, polling for at most 5 s.
+template <typename T>
+void WhenModal(std::function<void(T*)> act, bool* seen) {
+  auto* timer = new QTimer;
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!dialog && started->elapsed() < 5000) return;
+    timer->stop();
+    timer->deleteLater();
+    if (dialog) {
+      *seen = true;
+      act(dialog);
+    } else if (QWidget* other = QApplication::activeModalWidget()) {
+      other->close();  // not the dialog expected: end it so that the test fails instead of hanging
+    }
+  });
+  timer->start(10);
+}
+
+class RealDialogsTest : public ::testing::Test {
+ protected:
+  RealDialogsTest() { window.show(); }
+  frmMain window;
+  TempDir dir;
+};
+
+TEST_F(RealDialogsTest, SavesWithTheDefaultSuffixAndOpensAgain) {
+  bool saveSeen = false;
+  const QString folder = QString::fromStdString(dir.path().string());
+  WhenModal<QFileDialog>(
+      [&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Quilvo Level Files (*.8xp)"});
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->setDirectory(folder);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "LEVELS1");
+        QTest::keyClick(name, Qt::Key_Return);
+      },
+      &saveSeen);
+  window.findChild<QAction*>("f_Save")->trigger();
+  ASSERT_TRUE(saveSeen);
+
+  LoadedVariable variable;
+  ASSERT_EQ(ReadVar(dir / "LEVELS1.8xp", variable), std::nullopt);
+  EXPECT_EQ(variable.IVarName, "LEVELS1");
+
+  bool openSeen = false;
+  WhenModal<QFileDialog>(
+      [&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->directory().absolutePath(), folder);  // where the last save went
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "LEVELS1.8xp");
+        QTest::keyClick(name, Qt::Key_Return);
+      },
+      &openSeen);
+  window.findChild<QLineEdit*>("LevelCaption")->setText("changed");
+  window.findChild<QAction*>("f_Open")->trigger();
+  ASSERT_TRUE(openSeen);
+  EXPECT_EQ(window.findChild<QLineEdit*>("LevelCaption")->text(), "Quilvo Level File");
+}
+
+TEST_F(RealDialogsTest, ShowsTheInvalidFileMessageWithOneOkButton) {
+  WriteBytes(dir / "junk.8xp", std::vector<std::uint8_t>(100, 0x20));
+  bool openSeen = false;
+  bool messageSeen = false;
+  WhenModal<QFileDialog>(
+      [&](QFileDialog* dialog) {
+        dialog->selectFile(QString::fromStdString((dir / "junk.8xp").string()));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        WhenModal<QMessageBox>(
+            [](QMessageBox* box) {
+              EXPECT_EQ(box->text(), "Invalid File! Please only open Quilvo level files.");
+              EXPECT_EQ(box->windowTitle(), "Error in file");
+              EXPECT_EQ(box->icon(), QMessageBox::Information);
+              ASSERT_EQ(box->buttons().size(), 1);
+              EXPECT_EQ(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+              QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+            },
+            &messageSeen);
+      },
+      &openSeen);
+  window.findChild<QAction*>("f_Open")->trigger();
+  EXPECT_TRUE(openSeen);
+  EXPECT_TRUE(messageSeen);
+}
+
+}  // namespace
+}  // namespace quilvo::testing
