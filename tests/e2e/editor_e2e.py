@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""Drives the built editor in a real X window as a person would: real mouse and keyboard input from
+xdotool under Xvfb, the screen checked on screenshots and the saved file checked byte by byte.
+
+Usage: editor_e2e.py EDITOR_BINARY [ARTIFACT_DIR]
+Every wait polls and is bounded; a failure saves a screenshot into ARTIFACT_DIR and says what was
+expected and what was seen."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+NAVY = (0, 0, 128)
+RED = (255, 0, 0)
+CLIENT_HEIGHT = 338     # pixels: 5070 twips
+GRID_ORIGIN = 8         # pixels: 120 twips, the overlay's corner in the client area
+CELL_PITCH = 24         # pixels: 360 twips
+WAIT_SECONDS = 15
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*command, env=None, check=True):
+    result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=WAIT_SECONDS)
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    """Polls probe until it returns something true; fails naming what did not happen."""
+    deadline = time.monotonic() + seconds
+    seen = None
+    while time.monotonic() < deadline:
+        ok, seen = probe()
+        if ok:
+            return seen
+        time.sleep(0.05)
+    raise Failure(f"waited {seconds} s for {what}; last seen: {seen}")
+
+
+class Screen:
+    """An Xvfb display with the editor on it."""
+
+    def __init__(self, editor, workdir, artifacts):
+        self.artifacts = artifacts
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as displays:
+            number = displays.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.editor = subprocess.Popen([editor], cwd=workdir, env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_for("the editor's window", self._find_window)
+        geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
+        values = dict(line.split("=", 1) for line in geometry.split())
+        self.left = int(values["X"])
+        self.top = int(values["Y"]) + int(values["HEIGHT"]) - CLIENT_HEIGHT  # below the menu bar
+        self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+
+    def _find_window(self):
+        found = run("xdotool", "search", "--onlyvisible", "--name", "^Quilvo Level Editor$",
+                    env=self.env, check=False).split()
+        return bool(found), found[0] if found else None
+
+    def close(self):
+        for process in (self.editor, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    # Input.
+    def xdotool(self, *args):
+        run("xdotool", *args, env=self.env)
+
+    def cell_centre(self, tile):
+        x = self.left + GRID_ORIGIN + CELL_PITCH * (tile % 20) + 12
+        y = self.top + GRID_ORIGIN + CELL_PITCH * (tile // 20) + 12
+        return str(x), str(y)
+
+    def client_point(self, x, y):
+        return str(self.left + x), str(self.top + y)
+
+    def drag(self, tiles, colour):
+        """Presses on the first tile and moves over the others with the left button held, waiting
+        after each step until its tile shows colour, so that no move is merged into the next."""
+        self.xdotool("mousemove", *self.cell_centre(tiles[0]), "mousedown", "1")
+        self.wait_until_cells({tiles[0]: colour}, f"tile {tiles[0]} pressed")
+        for tile in tiles[1:]:
+            self.xdotool("mousemove", *self.cell_centre(tile))
+            self.wait_until_cells({tile: colour}, f"tile {tile} reached in a drag")
+        self.xdotool("mouseup", "1")
+
+    def click(self, x, y, button="1"):
+        self.xdotool("mousemove", *self.client_point(x, y), "click", button)
+
+    def keys(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "20", text)
+
+    # Output.
+    def screenshot(self):
+        """The screen as (width, pixels), pixels a bytes object of RGB triples."""
+        data = subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root",
+                               "-depth", "8", "ppm:-"], capture_output=True, timeout=WAIT_SECONDS,
+                              check=True).stdout
+        # Binary PPM: "P6", width, height, maximum, one white-space byte, then the pixels.
+        fields, offset = [], 0
+        while len(fields) < 4:
+            while data[offset:offset + 1].isspace():
+                offset += 1
+            end = offset
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[offset:end])
+            offset = end
+        return int(fields[1]), data[offset + 1:]
+
+    def cell_colours(self, tiles):
+        width, pixels = self.screenshot()
+        colours = {}
+        for tile in tiles:
+            x, y = (int(v) for v in self.cell_centre(tile))
+            i = 3 * (y * width + x)
+            colours[tile] = tuple(pixels[i:i + 3])
+        return colours
+
+    def wait_until_cells(self, expected, what):
+        def probe():
+            seen = self.cell_colours(expected.keys())
+            wrong = {tile: f"expected {expected[tile]}, saw {seen[tile]}"
+                     for tile in expected if seen[tile] != expected[tile]}
+            return not wrong, wrong
+        wait_for(f"{what} ({len(expected)} cells checked)", probe)
+
+    def wait_for_dialog(self, title):
+        def probe():
+            found = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", env=self.env,
+                        check=False).split()
+            return bool(found), found
+        wait_for(f"the {title} dialog", probe)
+        time.sleep(0.2)  # the dialog takes the keyboard focus once it is mapped
+
+    def save_failure_screenshot(self):
+        os.makedirs(self.artifacts, exist_ok=True)
+        path = os.path.join(self.artifacts, "editor-e2e-failure.png")
+        subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root", path],
+                       timeout=WAIT_SECONDS, check=False)
+        return path
+
+
+def grid(painted):
+    """Expected colours of every cell of a level with the given tiles painted."""
+    return {tile: RED if tile in painted else NAVY for tile in range(220)}
+
+
+def record(painted):
+    """The 21-byte record of a level: one bit per interior tile, 1 for blank."""
+    bits = []
+    for row in range(1, 10):
+        for column in range(1, 19):
+            bits.append(0 if 20 * row + column in painted else 1)
+    bits += [0] * 6
+    return bytes(int("".join(map(str, bits[i:i + 8])), 2) for i in range(0, 168, 8))
+
+
+def expected_file(name, caption, levels):
+    payload = b"\xc9quilvo1\x00" + caption + b"\x00" + bytes([len(levels) - 1])
+    payload += b"".join(record(level) for level in levels)
+    n = len(payload)
+    word = lambda value: bytes([value & 0xFF, (value >> 8) & 0xFF])
+    data_section = (b"\x0d\x00" + word(n + 2) + b"\x06" + name.ljust(8, b"\x00") + b"\x00\x00"
+                    + word(n + 2) + word(n) + payload)
+    comment = b"Quilvo Level Editor\x00".ljust(42, b"\x00")
+    return (b"**TI83F*\x1a\x0a\x00" + comment + word(n + 19) + data_section
+            + word(sum(data_section) & 0xFFFF))
+
+
+def scenario(screen, workdir):
+    level0 = {21, 22, 23, 24, 44}
+    level1 = {101, 102, 198}
+
+    # Level 0: a drag paints, a press on a painted tile starts a clearing stroke.
+    screen.drag([21, 22, 23, 24, 25, 45, 44], RED)
+    screen.drag([25], NAVY)
+    screen.drag([45], NAVY)
+    screen.wait_until_cells(grid(level0), "level 0 painted")
+
+    # Add: a blank level 1, painted with a drag and a right click.
+    screen.click(408, 292)
+    screen.wait_until_cells(grid(set()), "the new blank level 1")
+    screen.drag([101, 102], RED)
+    screen.xdotool("mousemove", *screen.cell_centre(198), "click", "3")
+    screen.wait_until_cells(grid(level1), "level 1 painted")
+
+    # The caption, typed into its box.
+    screen.click(240, 321)
+    screen.keys("ctrl+a")
+    screen.type("End to end")
+
+    # Save with Ctrl+S, typing the name without its extension.
+    screen.keys("ctrl+s")
+    screen.wait_for_dialog("Save")
+    screen.type("E2ETEST")
+    screen.keys("Return")
+    path = os.path.join(workdir, "E2ETEST.8xp")
+    expected = expected_file(b"E2ETEST", b"End to end", [level0, level1])
+
+    def saved():
+        if not os.path.exists(path):
+            return False, "no file"
+        with open(path, "rb") as f:
+            data = f.read()
+        return data == expected, data.hex()
+    wait_for(f"{path} holding {expected.hex()}", saved)
+    screen.wait_until_cells(grid(level1), "level 1 shown after the save")
+
+    # Delete level 1: level 0 is shown again.
+    screen.click(464, 292)
+    screen.wait_until_cells(grid(level0), "level 0 after deleting level 1")
+
+    # Open the saved file with Ctrl+O: level 0 first, then level 1 through the scroll bar's arrow.
+    screen.drag([61], RED)     # Open must undo this
+    screen.keys("ctrl+o")
+    screen.wait_for_dialog("Open")
+    screen.type("E2ETEST.8xp")
+    screen.keys("Return")
+    screen.wait_until_cells(grid(level0), "level 0 of the opened file")
+    screen.click(372, 292)     # the scroll bar's right arrow
+    screen.wait_until_cells(grid(level1), "level 1 of the opened file")
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    editor = os.path.abspath(sys.argv[1])
+    artifacts = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else ".")
+    for tool in ("Xvfb", "xdotool", "import"):
+        if not shutil.which(tool):
+            sys.exit(f"editor_e2e: {tool} is not installed")
+    workdir = tempfile.mkdtemp(prefix="quilvo-e2e-")
+    screen = None
+    try:
+        screen = Screen(editor, workdir, artifacts)
+        scenario(screen, workdir)
+        print("editor_e2e: 1 passed, 0 failed")
+    except Failure as failure:
+        shot = screen.save_failure_screenshot() if screen else None
+        print(f"editor_e2e: FAILED: {failure}", file=sys.stderr)
+        if shot:
+            print(f"editor_e2e: screenshot saved to {shot}", file=sys.stderr)
+        sys.exit(1)
+    finally:
+        if screen:
+            screen.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
