@@ -13,6 +13,11 @@
 
 namespace quilvo::testing {
 
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempDir {
  public:
@@ -29,6 +34,19 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+
+  // A folder inside, holding one file, that others may read but nobody but root may write.
+  std::filesystem::path ReadOnlyFolder(const std::string& name, const std::string& file,
+                                       const std::vector<std::uint8_t>& bytes) const {
+    namespace fs = std::filesystem;
+    fs::permissions(path_, fs::perms::all);  // so that an ordinary user can reach it
+    const fs::path folder = path_ / name;
+    fs::create_directory(folder);
+    WriteBytes(folder / file, bytes);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    return folder;
+  }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
   // Names of the entries in the folder.
@@ -49,10 +67,6 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Runs as an ordinary user while it lives, so that file permissions apply even when the tests run
 // as root.

@@ -233,13 +233,7 @@ TEST_F(CommandsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
 TEST_F(CommandsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
   ClickAdd(2);
   scroller->setValue(0);
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  std::filesystem::create_directory(dir / "locked");
-  testing::WriteBytes(dir / "locked" / "L.8xp", {1, 2, 3});
-  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read |
-                                                   std::filesystem::perms::owner_exec |
-                                                   std::filesystem::perms::others_read |
-                                                   std::filesystem::perms::others_exec);
+  dir.ReadOnlyFolder("locked", "L.8xp", {1, 2, 3});
   struct Case {
     const char* name;
     std::filesystem::path path;

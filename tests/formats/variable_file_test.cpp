@@ -149,14 +149,7 @@ TEST(WriteVar, ReplacesALongerFileWithExactlyTheNewBytes) {
 
 TEST(WriteVar, KeepsTheFormerFileWhenTheFolderIsReadOnly) {
   TempDir dir;
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  const auto folder = dir / "readonly";
-  std::filesystem::create_directory(folder);
-  WriteBytes(folder / "L.8xp", {9, 8, 7});
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec |
-                                           std::filesystem::perms::others_read |
-                                           std::filesystem::perms::others_exec);
+  const auto folder = dir.ReadOnlyFolder("readonly", "L.8xp", {9, 8, 7});
   FileError error;
   {
     AsOrdinaryUser user;
