@@ -1,5 +1,7 @@
 #include "formats/level_pack.h"
 
+#include <algorithm>
+
 namespace quilvo {
 
 namespace {
@@ -9,6 +11,18 @@ constexpr std::size_t LastSignaturePosition = 10;
 constexpr std::uint8_t BitMask(int position) {
   return static_cast<std::uint8_t>(0x80 >> (position % 8));
 }
+
+// The colours of the eight bits of each record byte, most significant bit first.
+constexpr auto ByteColours = [] {
+  std::array<std::array<TileColour, 8>, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    for (int bit = 0; bit < 8; ++bit) {
+      table[byte][bit] = (byte & BitMask(bit)) != 0 ? BlankColour : PaintedColour;
+    }
+  }
+  return table;
+}();
+static_assert(ByteColours[0x80][0] == BlankColour && ByteColours[0x80][1] == PaintedColour);
 
 // Loaded data addressed by 1-based positions; every position past the end reads as 0.
 class LoadedData {
@@ -47,25 +61,33 @@ LevelRecord PackLevelRecord(const LevelTiles& tiles) {
 
 void UnpackLevelRecord(std::span<const std::uint8_t, LevelRecordSize> record, LevelSet& levels,
                        int slot) {
+  // Whole bytes through a table, then row by row: bit by bit, with a branch on each bit that a
+  // checkerboard defeats and InteriorTile's division, decoding took longer than reading the file.
+  std::array<TileColour, LevelRecordSize * 8> bitColours;
+  for (std::size_t k = 0; k < LevelRecordSize; ++k) {
+    const std::array<TileColour, 8>& colours = ByteColours[record[k]];
+    std::copy(colours.begin(), colours.end(), bitColours.begin() + 8 * k);
+  }
   for (int tile = 0; tile < TileCount; ++tile) levels.SetTile(slot, tile, BlankColour);
-  for (int b = 0; b < InteriorTileCount; ++b) {
-    const bool blank = (record[b / 8] & BitMask(b)) != 0;
-    levels.SetTile(slot, InteriorTile(b), blank ? BlankColour : PaintedColour);
+  for (int row = 0; row < InteriorRows; ++row) {
+    for (int column = 0; column < InteriorColumns; ++column) {
+      levels.SetTile(slot, InteriorTile(0) + GridColumns * row + column,
+                     bitColours[InteriorColumns * row + column]);
+    }
   }
 }
 
 Bytes EncodeLevelPack(std::string_view caption, int lastLevelIndex,
                       const std::function<const LevelTiles&(int)>& levelTiles) {
   const Bytes captionBytes = Latin1FromUtf8(caption);
-  Bytes payload;
-  payload.reserve(LevelPackSize(captionBytes.size(), lastLevelIndex));
-  payload.insert(payload.end(), PayloadSignature.begin(), PayloadSignature.end());
-  payload.insert(payload.end(), captionBytes.begin(), captionBytes.end());
-  payload.push_back(0x00);
-  payload.push_back(static_cast<std::uint8_t>(lastLevelIndex));
+  Bytes payload(LevelPackSize(captionBytes.size(), lastLevelIndex));
+  auto out = std::copy(PayloadSignature.begin(), PayloadSignature.end(), payload.begin());
+  out = std::copy(captionBytes.begin(), captionBytes.end(), out);
+  *out++ = 0x00;
+  *out++ = static_cast<std::uint8_t>(lastLevelIndex);
   for (int j = 0; j <= lastLevelIndex; ++j) {
     const LevelRecord record = PackLevelRecord(levelTiles(j));
-    payload.insert(payload.end(), record.begin(), record.end());
+    out = std::copy(record.begin(), record.end(), out);
   }
   return payload;
 }

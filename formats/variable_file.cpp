@@ -26,7 +26,12 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const fs::path& path) {
+  std::string quoted = "\"";
+  quoted += path.string();
+  quoted += '"';
+  return quoted;
+}
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
@@ -45,7 +50,12 @@ fs::path TemporaryPathBeside(const fs::path& target) {
   char suffix[17];
   std::snprintf(suffix, sizeof suffix, "%016llx",
                 static_cast<unsigned long long>(generator()));
-  return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
+  std::string name = ".";
+  name += target.filename().string();
+  name += '.';
+  name += suffix;
+  name += ".tmp";
+  return target.parent_path() / name;
 }
 
 // Writes bytes to a new file at path, replacing nothing: the file is created exclusively.
