@@ -39,14 +39,15 @@ void CellArray::SetBackColors(const LevelTiles& colours) {
 }
 
 void CellArray::paintEvent(QPaintEvent* event) {
+  // Each cell is its colour inside a one-pixel black border, and the border of a cell lies under
+  // the next cell's: so the block is black, and every cell's inside is filled over it. Fills are
+  // several times cheaper than outlines.
   QPainter painter(this);
-  painter.setPen(Qt::black);
   const QRect dirty = event->rect();
+  painter.fillRect(dirty, Qt::black);
   for (int i = 0; i < TileCount; ++i) {
-    const QRect cell = CellRect(i);
-    if (!cell.intersects(dirty)) continue;
-    painter.fillRect(cell, ToQColor(colours_[i]));
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));  // single-line border on the cell's outline
+    const QRect inside = CellRect(i).adjusted(1, 1, -1, -1);
+    if (inside.intersects(dirty)) painter.fillRect(inside, ToQColor(colours_[i]));
   }
 }
 

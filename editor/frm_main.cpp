@@ -1,19 +1,20 @@
 #include "editor/frm_main.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <climits>
 #include <cmath>
 #include <limits>
 
 #include "editor/cell_array.h"
+#include "editor/editor_style.h"
+#include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
 #include "editor/twips.h"
+#include "editor/window_icon.h"
 
 namespace quilvo {
 
@@ -39,15 +40,13 @@ Widget* Named(Widget* widget, const char* name) {
 }  // namespace
 
 frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) {
+  EditorStyle::Install();
   if (!ComDlg) ComDlg = std::make_unique<QtDialogs>(this);
   setWindowTitle(QStringLiteral("Quilvo Level Editor"));
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSizeF(8.25);
   setFont(font);
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/quilvo/icon-32.xpm"), QSize(32, 32));
-  icon.addFile(QStringLiteral(":/quilvo/icon-16.xpm"), QSize(16, 16));
-  setWindowIcon(icon);
+  setWindowIcon(WindowIcon());
 
   CreateMenu();
   CreateControls();
@@ -78,12 +77,8 @@ void frmMain::CreateControls() {
   lblSelect->MouseDown = [this](int b, int s, double x, double y) { lblSelect_MouseDown(b, s, x, y); };
   lblSelect->MouseMove = [this](int b, int s, double x, double y) { lblSelect_MouseMove(b, s, x, y); };
 
-  lvlScroller = Named(new QScrollBar(Qt::Horizontal, client), "lvlScroller");
+  lvlScroller = Named(new LevelScroller(client), "lvlScroller");
   lvlScroller->setGeometry(TwipsRect(120, 4200, 5535, 375));
-  lvlScroller->setRange(0, 0);
-  lvlScroller->setSingleStep(1);
-  lvlScroller->setPageStep(1);
-  lvlScroller->setFocusPolicy(Qt::StrongFocus);
   // Change and Scroll share one handler.
   connect(lvlScroller, &QScrollBar::valueChanged, this, &frmMain::lvlScroller_Change);
   connect(lvlScroller, &QScrollBar::sliderMoved, this, &frmMain::lvlScroller_Change);
@@ -116,7 +111,8 @@ void frmMain::Form_Load() {
 void frmMain::ShowLevel() { lblLevel->SetBackColors(levels_.Level(levels_.CurrentLevel())); }
 
 void frmMain::lvlScroller_Change() {
-  levels_.SetCurrentLevel(lvlScroller->value());
+  // The thumb's position: while it is dragged, Scroll comes before the value follows it.
+  levels_.SetCurrentLevel(lvlScroller->sliderPosition());
   ShowLevel();
 }
 

@@ -67,7 +67,7 @@ void frmMain::f_Save_Click() {
   for (;;) {
     choice = ComDlg->ShowSave(FileFilter);
     if (!choice) return;
-    if (choice->title.size() <= MaxFileTitleLength) break;
+    if (QStringView(choice->title).toUcs4().size() <= MaxFileTitleLength) break;
     ComDlg->ShowMessage(QStringLiteral("Please enter a filename of 8 characters or less!"),
                         EditorTitle);
   }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace quilvo {
+
+// The application's style, with two changes to the style it wraps:
+// - a click in the scroll bar's trough steps one level, whichever button and style, instead of
+//   jumping to the level under the pointer;
+// - the menu bar's overflow arrow is drawn in code, so that starting the editor does not load every
+//   image-format plugin installed.
+class EditorStyle : public QProxyStyle {
+ public:
+  // Makes the application's style an EditorStyle around the current one, once.
+  static void Install();
+
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                const QWidget* widget = nullptr, QStyleHintReturn* returnData = nullptr) const override;
+  QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+
+ private:
+  using QProxyStyle::QProxyStyle;
+};
+
+}  // namespace quilvo
