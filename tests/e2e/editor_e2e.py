@@ -58,7 +58,9 @@ class Screen:
             number = displays.readline().strip()
         if not number:
             raise Failure("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        # Qt's file dialog writes its history under XDG_CONFIG_HOME: keep it in the work folder.
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
+                        XDG_CONFIG_HOME=os.path.join(workdir, ".config"))
         self.env.pop("WAYLAND_DISPLAY", None)
         self.editor = subprocess.Popen([editor], cwd=workdir, env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

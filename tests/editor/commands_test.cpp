@@ -230,6 +230,29 @@ TEST_F(CommandsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
   }
 }
 
+TEST_F(CommandsTest, SaveWritesWhereTheSecondDialogSaysAfterATitleTooLong) {
+  ClickAdd(2);
+  scroller->setValue(1);
+  dialogs->saveAnswers.push_back(Choice(dir / "LEVELSABC.8xp"));
+  dialogs->saveAnswers.push_back(Choice(dir / "SECOND.8xp"));
+  Find<QAction>("f_Save")->trigger();
+  EXPECT_EQ(dialogs->messages, (std::vector<Message>{NameTooLong}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "LEVELSABC.8xp"));
+  LoadedVariable variable;
+  ASSERT_EQ(ReadVar(dir / "SECOND.8xp", variable), std::nullopt);
+  EXPECT_EQ(variable.IVarName, "SECOND");
+  ExpectScroller(2, 2);
+
+  // A title too long, then a cancel: nothing is walked, nothing written.
+  scroller->setValue(1);
+  dialogs->messages.clear();
+  dialogs->saveAnswers.push_back(Choice(dir / "LEVELSABC.8xp"));
+  Find<QAction>("f_Save")->trigger();
+  EXPECT_EQ(dialogs->messages, (std::vector<Message>{NameTooLong}));
+  ExpectScroller(2, 1);
+  EXPECT_EQ(dir.Entries().size(), 1u);
+}
+
 TEST_F(CommandsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
   ClickAdd(2);
   scroller->setValue(0);

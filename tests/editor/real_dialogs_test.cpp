@@ -88,8 +88,11 @@ TEST_F(RealDialogsTest, ShowsTheInvalidFileMessageWithOneOkButton) {
   bool messageSeen = false;
   WhenModal<QFileDialog>(
       [&](QFileDialog* dialog) {
-        dialog->selectFile(QString::fromStdString((dir / "junk.8xp").string()));
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        dialog->setDirectory(QString::fromStdString(dir.path().string()));
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "junk.8xp");
+        QTest::keyClick(name, Qt::Key_Return);
         WhenModal<QMessageBox>(
             [](QMessageBox* box) {
               EXPECT_EQ(box->text(), "Invalid File! Please only open Quilvo level files.");

@@ -82,6 +82,15 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
   EXPECT_EQ(order, (std::vector<QWidget*>{caption, scroller, add, remove}));
 }
 
+TEST_F(WindowTest, AltFOpensTheFileMenu) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QMenu* file = Find<QMenu>("mnuFile");
+  QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 2000));
+  file->close();
+}
+
 TEST_F(WindowTest, HasTheTahomaFontAndAnIconInTwoSizes) {
   EXPECT_EQ(window->font().family(), "Tahoma");
   EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 8.25);
@@ -132,6 +141,26 @@ TEST_F(FourLevels, TheArrowsAndTheTroughStepByOne) {
   ExpectShown(2);
   QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier, QPoint(4, middle));
   ExpectShown(1);
+}
+
+TEST_F(FourLevels, AMiddleClickInTheTroughDoesNotJumpToALevel) {
+  scroller->setValue(0);
+  const QPoint nearTheEnd(scroller->width() - 40, scroller->height() / 2);
+  QTest::mouseClick(scroller, Qt::MiddleButton, Qt::NoModifier, nearTheEnd);
+  ExpectShown(0);
+}
+
+TEST_F(FourLevels, KeysOnTheScrollBarStepAndJump) {
+  scroller->setValue(1);
+  struct Case {
+    Qt::Key key;
+    int level;
+  };
+  for (const Case c : {Case{Qt::Key_Right, 2}, Case{Qt::Key_Left, 1}, Case{Qt::Key_Down, 2},
+                       Case{Qt::Key_Up, 1}, Case{Qt::Key_End, 3}, Case{Qt::Key_Home, 0}}) {
+    QTest::keyClick(scroller, c.key);
+    ExpectShown(c.level);
+  }
 }
 
 TEST_F(FourLevels, DraggingTheThumbShowsEachLevelItReaches) {
