@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#define restrict __restrict
+#include <tifiles.h>
+#undef restrict
+
+// The window benchmarks run on Qt's offscreen platform unless another one is asked for.
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  tifiles_library_init();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  tifiles_library_exit();
+  return 0;
+}

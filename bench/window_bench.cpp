@@ -1,0 +1,254 @@
+// Every user action through the real window, each including the repaint it causes: after the
+// action the pending events are processed, which paints and flushes the window.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "bench_dialogs.h"
+#include "editor/frm_main.h"
+#include "editor/twips.h"
+#include "worst_case.h"
+
+namespace quilvo::bench {
+namespace {
+
+// The largest pack, and the largest that still takes another level.
+constexpr int FullPackLast = 255;
+constexpr int AddablePackLast = MaxLevelIndex - 1;
+
+const std::filesystem::path& PackFile(int lastLevelIndex) {
+  static const TempDir dir;
+  static const std::filesystem::path full = [] {
+    const std::filesystem::path p = dir / "FULL.8xp";
+    WritePackFile(p, WorstCasePack(FullPackLast));
+    return p;
+  }();
+  static const std::filesystem::path addable = [] {
+    const std::filesystem::path p = dir / "ADDABLE.8xp";
+    WritePackFile(p, WorstCasePack(AddablePackLast));
+    return p;
+  }();
+  return lastLevelIndex == FullPackLast ? full : addable;
+}
+
+// Counts the paint events of the cells, to show that a figure holds the repaint.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A shown window with the pack opened and painted, and its controls found by name.
+class EditorWindow {
+ public:
+  EditorWindow(benchmark::State& state, int lastLevelIndex) : state_(state) {
+    auto dialogs = std::make_unique<BenchDialogs>();
+    dialogs_ = dialogs.get();
+    const std::filesystem::path& pack = PackFile(lastLevelIndex);
+    dialogs_->open = FileChoice{ToQString(pack), ToQString(pack.filename())};
+    dialogs_->save = FileChoice{ToQString(save_dir_ / "LEVELS1.8xp"), "LEVELS1.8xp"};
+    window_ = std::make_unique<frmMain>(std::move(dialogs));
+    window_->show();
+    cells = Find<QWidget>("lblLevel");
+    overlay = Find<QWidget>("lblSelect");
+    scroller = Find<QScrollBar>("lvlScroller");
+    add = Find<QPushButton>("cmdAdd");
+    remove = Find<QPushButton>("cmdDelete");
+    caption = Find<QLineEdit>("LevelCaption");
+    open = Find<QAction>("f_Open");
+    save = Find<QAction>("f_Save");
+    Repaint();
+    Open();
+    if (window_->Levels().LastLevelIndex() != lastLevelIndex) state.SkipWithError("pack not opened");
+    cells->installEventFilter(&counter_);
+  }
+  ~EditorWindow() {
+    state_.counters["cell_paints"] = benchmark::Counter(counter_.paints - untimed_paints_,
+                                                        benchmark::Counter::kAvgIterations);
+  }
+
+  // Setting up the next iteration, outside the timed region and its paint count.
+  void Pause() {
+    state_.PauseTiming();
+    paused_at_ = counter_.paints;
+  }
+  void Resume() {
+    untimed_paints_ += counter_.paints - paused_at_;
+    state_.ResumeTiming();
+  }
+
+  static void Repaint() { QApplication::processEvents(); }
+  void Open() {
+    open->trigger();
+    Repaint();
+  }
+  const LevelSet& Levels() const { return window_->Levels(); }
+  int Messages() const { return dialogs_->messages; }
+
+  // Mouse events on the overlay, at a point in the overlay's twips.
+  void Mouse(QEvent::Type type, double x, double y, Qt::MouseButton button,
+             Qt::MouseButtons buttons) {
+    const QPointF at(x / TwipsPerPixel, y / TwipsPerPixel);
+    QMouseEvent event(type, at, overlay->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &event);
+  }
+
+  QWidget* cells = nullptr;
+  QWidget* overlay = nullptr;
+  QScrollBar* scroller = nullptr;
+  QPushButton* add = nullptr;
+  QPushButton* remove = nullptr;
+  QLineEdit* caption = nullptr;
+  QAction* open = nullptr;
+  QAction* save = nullptr;
+
+ private:
+  template <typename T>
+  T* Find(const char* name) {
+    T* found = window_->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+      std::fprintf(stderr, "no control named %s\n", name);
+      std::abort();
+    }
+    return found;
+  }
+
+  benchmark::State& state_;
+  TempDir save_dir_;
+  PaintCounter counter_;
+  BenchDialogs* dialogs_ = nullptr;
+  std::unique_ptr<frmMain> window_;
+  int paused_at_ = 0;
+  int untimed_paints_ = 0;
+};
+
+// Save walks the scroll bar through all 256 levels, packs them and writes the file to disk.
+void BM_Save(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    w.save->trigger();
+    w.Repaint();
+  }
+  if (w.Messages() != 0 || w.scroller->value() != FullPackLast) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opened while another level and caption are shown, so that every cell and the caption change.
+void BM_Open(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    w.Pause();
+    w.scroller->setValue(1);
+    w.caption->setText(QString());
+    w.Repaint();
+    w.Resume();
+    w.Open();
+  }
+  if (w.Messages() != 0 || w.Levels().CurrentLevel() != 0) state.SkipWithError("open failed");
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// At 256 levels Add is refused with a message.
+void BM_AddRefused(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    QTest::mouseClick(w.add, Qt::LeftButton);
+    w.Repaint();
+  }
+  if (w.Levels().LastLevelIndex() != FullPackLast) state.SkipWithError("add was not refused");
+}
+BENCHMARK(BM_AddRefused)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The most levels moved by an Add that is taken: level 0 of the largest pack that takes one.
+void BM_AddAtLevel0(benchmark::State& state) {
+  EditorWindow w(state, AddablePackLast);
+  for (auto _ : state) {
+    QTest::mouseClick(w.add, Qt::LeftButton);
+    w.Repaint();
+    w.Pause();
+    if (w.Levels().LastLevelIndex() != AddablePackLast + 1) state.SkipWithError("add failed");
+    w.Open();
+    w.Resume();
+  }
+}
+BENCHMARK(BM_AddAtLevel0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every level after level 0 moves down one.
+void BM_DeleteAtLevel0(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    QTest::mouseClick(w.remove, Qt::LeftButton);
+    w.Repaint();
+    w.Pause();
+    if (w.Levels().LastLevelIndex() != FullPackLast - 1) state.SkipWithError("delete failed");
+    w.Open();
+    w.Resume();
+  }
+}
+BENCHMARK(BM_DeleteAtLevel0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One step to the neighbouring level, which differs in every interior tile.
+void BM_ScrollStep(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    w.scroller->setValue(w.scroller->value() == 0 ? 1 : 0);
+    w.Repaint();
+  }
+}
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A press, 1,000 moves with the button held and a release: the moves sweep the rows of the
+// interior back and forth, about four pixels apart, clearing every painted tile they pass.
+constexpr int StrokeMoves = 1000;
+constexpr int MovesPerRow = 111;
+static_assert(MovesPerRow * InteriorRows + 1 == StrokeMoves);
+
+void BM_PaintStroke(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  const double left = 360.0 + 20;
+  const double right = 360.0 * (GridColumns - 1) - 20;
+  const auto rowY = [](int row) { return 360.0 * row + 187; };
+  for (auto _ : state) {
+    w.Mouse(QEvent::MouseButtonPress, left, rowY(1), Qt::LeftButton, Qt::LeftButton);
+    w.Repaint();
+    double x = left;
+    double y = rowY(1);
+    for (int row = 1; row <= InteriorRows; ++row) {
+      y = rowY(row);
+      for (int m = 0; m < MovesPerRow; ++m) {
+        const double along = (right - left) * m / (MovesPerRow - 1);
+        x = row % 2 == 1 ? left + along : right - along;
+        w.Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton);
+        w.Repaint();
+      }
+    }
+    w.Mouse(QEvent::MouseMove, x, y + 20, Qt::NoButton, Qt::LeftButton);
+    w.Repaint();
+    w.Mouse(QEvent::MouseButtonRelease, x, y + 20, Qt::LeftButton, Qt::NoButton);
+    w.Repaint();
+    w.Pause();
+    w.Open();
+    w.Resume();
+  }
+  state.SetItemsProcessed(state.iterations() * StrokeMoves);
+  state.counters["per_move"] =
+      benchmark::Counter(StrokeMoves, benchmark::Counter::kIsIterationInvariantRate |
+                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PaintStroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace quilvo::bench
