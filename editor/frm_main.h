@@ -32,6 +32,10 @@ class frmMain : public QMainWindow {
   const LevelSet& Levels() const { return levels_; }
   TileColour CurrentPaintColour() const { return PaintColour; }
 
+  // Loads the pack at path as File > Open does once a file is chosen; failures are shown as
+  // messages and change nothing.
+  void OpenFile(const QString& path);
+
  private:
   void CreateControls();
   void CreateMenu();

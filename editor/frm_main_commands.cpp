@@ -47,8 +47,11 @@ void frmMain::cmdDelete_Click() {
 
 void frmMain::f_Open_Click() {
   const std::optional<FileChoice> choice = ComDlg->ShowOpen(FileFilter);
-  if (!choice) return;
-  if (const FileError error = ReadVar(NativePath(choice->path), loaded_)) {
+  if (choice) OpenFile(choice->path);
+}
+
+void frmMain::OpenFile(const QString& path) {
+  if (const FileError error = ReadVar(NativePath(path), loaded_)) {
     ComDlg->ShowMessage(QString::fromStdString(*error), EditorTitle);
     return;
   }
