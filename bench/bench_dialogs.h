@@ -9,8 +9,10 @@ namespace quilvo::bench {
 class BenchDialogs : public Dialogs {
  public:
   std::optional<FileChoice> ShowOpen(const QString&) override { return open; }
-  std::optional<FileChoice> ShowSave(const QString&) override { return save; }
+  std::optional<FileChoice> ShowSave(const QString&, const QString&) override { return save; }
   void ShowMessage(const QString&, const QString&) override { ++messages; }
+  void ShowWarning(const QString&, const QString&) override { ++messages; }
+  SaveChangesAnswer AskToSaveChanges(const QString&) override { return SaveChangesAnswer::Discard; }
 
   std::optional<FileChoice> open;
   std::optional<FileChoice> save;

@@ -7,7 +7,6 @@
 namespace quilvo {
 
 std::optional<FileChoice> QtDialogs::Run(QFileDialog& dialog) {
-  if (!directory_.isEmpty()) dialog.setDirectory(directory_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QFileInfo chosen(dialog.selectedFiles().constFirst());
   directory_ = chosen.absolutePath();
@@ -19,21 +18,48 @@ std::optional<FileChoice> QtDialogs::ShowOpen(const QString& filter) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(filter);
+  if (!directory_.isEmpty()) dialog.setDirectory(directory_);
   return Run(dialog);
 }
 
-std::optional<FileChoice> QtDialogs::ShowSave(const QString& filter) {
+std::optional<FileChoice> QtDialogs::ShowSave(const QString& filter, const QString& proposal) {
   QFileDialog dialog(parent_, QStringLiteral("Save"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(QStringLiteral("8xp"));  // LEVELS1 is saved as LEVELS1.8xp
+  if (!proposal.isEmpty()) {
+    const QFileInfo offered(proposal);
+    dialog.setDirectory(offered.absolutePath());
+    dialog.selectFile(offered.fileName());
+  } else if (!directory_.isEmpty()) {
+    dialog.setDirectory(directory_);
+  }
   return Run(dialog);
 }
 
 void QtDialogs::ShowMessage(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent_);
   box.exec();
+}
+
+void QtDialogs::ShowWarning(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+SaveChangesAnswer QtDialogs::AskToSaveChanges(const QString& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Quilvo Level Editor"), question,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChangesAnswer::Save;
+    case QMessageBox::Discard:
+      return SaveChangesAnswer::Discard;
+    default:
+      return SaveChangesAnswer::Cancel;
+  }
 }
 
 }  // namespace quilvo

@@ -15,15 +15,23 @@ struct FileChoice {
   QString title;
 };
 
+// The answers to the question before unsaved changes would be lost.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 // The editor's modal dialogs, behind an interface so that tests can stand in for the user.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // Empty when the user cancels.
   virtual std::optional<FileChoice> ShowOpen(const QString& filter) = 0;
-  virtual std::optional<FileChoice> ShowSave(const QString& filter) = 0;
+  // proposal: the path offered (its folder and name), or empty for the last folder and no name.
+  virtual std::optional<FileChoice> ShowSave(const QString& filter, const QString& proposal) = 0;
   // An information message with one OK button; returns when it is dismissed.
   virtual void ShowMessage(const QString& text, const QString& title) = 0;
+  // A warning message with one OK button.
+  virtual void ShowWarning(const QString& text, const QString& title) = 0;
+  // A question titled like the window, with Save (the default), Discard and Cancel.
+  virtual SaveChangesAnswer AskToSaveChanges(const QString& question) = 0;
 };
 
 // The dialogs of Qt: QFileDialog and QMessageBox, modal to the parent window.
@@ -31,8 +39,10 @@ class QtDialogs : public Dialogs {
  public:
   explicit QtDialogs(QWidget* parent) : parent_(parent) {}
   std::optional<FileChoice> ShowOpen(const QString& filter) override;
-  std::optional<FileChoice> ShowSave(const QString& filter) override;
+  std::optional<FileChoice> ShowSave(const QString& filter, const QString& proposal) override;
   void ShowMessage(const QString& text, const QString& title) override;
+  void ShowWarning(const QString& text, const QString& title) override;
+  SaveChangesAnswer AskToSaveChanges(const QString& question) override;
 
  private:
   std::optional<FileChoice> Run(QFileDialog& dialog);

@@ -15,7 +15,8 @@ class EditorStyle : public QProxyStyle {
   static void Install();
 
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
-                const QWidget* widget = nullptr, QStyleHintReturn* returnData = nullptr) const override;
+                const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
   QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 

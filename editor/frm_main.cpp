@@ -1,7 +1,7 @@
 #include "editor/frm_main.h"
 
 #include <QAction>
-#include <QLineEdit>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -9,7 +9,10 @@
 #include <cmath>
 #include <limits>
 
+#include "editor/caption_box.h"
 #include "editor/cell_array.h"
+#include "editor/commands/change_caption_command.h"
+#include "editor/commands/paint_tiles_command.h"
 #include "editor/editor_style.h"
 #include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
@@ -42,7 +45,9 @@ Widget* Named(Widget* widget, const char* name) {
 frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) {
   EditorStyle::Install();
   if (!ComDlg) ComDlg = std::make_unique<QtDialogs>(this);
-  setWindowTitle(QStringLiteral("Quilvo Level Editor"));
+  document_.onChanged = [this](const PackChange& change) { DocumentChanged(change); };
+  document_.onFileChanged = [this] { UpdateTitle(); };
+  UpdateTitle();
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSizeF(8.25);
   setFont(font);
@@ -59,12 +64,31 @@ frmMain::~frmMain() = default;
 
 void frmMain::CreateMenu() {
   mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+  f_New = Named(mnuFile->addAction(QStringLiteral("New")), "f_New");
+  f_New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   f_Open = Named(mnuFile->addAction(QStringLiteral("Open")), "f_Open");
   f_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   f_Save = Named(mnuFile->addAction(QStringLiteral("Save")), "f_Save");
   f_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnuFile->addSeparator();
+  f_Quit = Named(mnuFile->addAction(QStringLiteral("Quit")), "f_Quit");
+  f_Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(f_New, &QAction::triggered, this, &frmMain::f_New_Click);
   connect(f_Open, &QAction::triggered, this, &frmMain::f_Open_Click);
   connect(f_Save, &QAction::triggered, this, &frmMain::f_Save_Click);
+  connect(f_Quit, &QAction::triggered, this, &frmMain::f_Quit_Click);
+
+  // The stack's own actions: greyed with nothing to do, their texts naming the step.
+  mnuEdit = Named(menuBar()->addMenu(QStringLiteral("&Edit")), "mnuEdit");
+  e_Undo = Named(document_.UndoStack().createUndoAction(this), "e_Undo");
+  e_Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  e_Redo = Named(document_.UndoStack().createRedoAction(this), "e_Redo");
+  e_Redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  mnuEdit->addAction(e_Undo);
+  mnuEdit->addAction(e_Redo);
+  connect(&document_.UndoStack(), &QUndoStack::cleanChanged, this,
+          [this](bool clean) { setWindowModified(!clean); });
 }
 
 void frmMain::CreateControls() {
@@ -74,8 +98,12 @@ void frmMain::CreateControls() {
   // Created bottom to top: the cells, the overlay above them, then the other controls.
   lblLevel = Named(new CellArray(client), "lblLevel");
   lblSelect = Named(new OverlayLabel(client, 120, 120, 7215, 3975), "lblSelect");
-  lblSelect->MouseDown = [this](int b, int s, double x, double y) { lblSelect_MouseDown(b, s, x, y); };
-  lblSelect->MouseMove = [this](int b, int s, double x, double y) { lblSelect_MouseMove(b, s, x, y); };
+  lblSelect->MouseDown = [this](int b, int s, double x, double y) {
+    lblSelect_MouseDown(b, s, x, y);
+  };
+  lblSelect->MouseMove = [this](int b, int s, double x, double y) {
+    lblSelect_MouseMove(b, s, x, y);
+  };
 
   lvlScroller = Named(new LevelScroller(client), "lvlScroller");
   lvlScroller->setGeometry(TwipsRect(120, 4200, 5535, 375));
@@ -91,9 +119,13 @@ void frmMain::CreateControls() {
   cmdDelete->setGeometry(TwipsRect(6600, 4200, 735, 375));
   connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
 
-  LevelCaption = Named(new QLineEdit(QString::fromLatin1(DefaultCaption), client), "LevelCaption");
+  LevelCaption = Named(new CaptionBox(client), "LevelCaption");
+  LevelCaption->setText(QString::fromLatin1(DefaultCaption));
   LevelCaption->setGeometry(TwipsRect(120, 4680, 7215, 285));
   LevelCaption->setMaxLength(INT_MAX);
+  LevelCaption->SetUndoActions(e_Undo, e_Redo);
+  LevelCaption->onFocusLost = [this] { document_.EndCaptionRun(); };
+  connect(LevelCaption, &QLineEdit::textEdited, this, &frmMain::LevelCaption_Edited);
 
   setTabOrder(LevelCaption, lvlScroller);
   setTabOrder(lvlScroller, cmdAdd);
@@ -105,14 +137,14 @@ void frmMain::Form_Load() {
   LevelTiles blank;
   blank.fill(BlankColour);
   lblLevel->SetBackColors(blank);
-  levels_.Reset();
+  document_.Reset();
 }
 
-void frmMain::ShowLevel() { lblLevel->SetBackColors(levels_.Level(levels_.CurrentLevel())); }
+void frmMain::ShowLevel() { lblLevel->SetBackColors(Levels().Level(Levels().CurrentLevel())); }
 
 void frmMain::lvlScroller_Change() {
   // The thumb's position: while it is dragged, Scroll comes before the value follows it.
-  levels_.SetCurrentLevel(lvlScroller->sliderPosition());
+  document_.MutableLevels().SetCurrentLevel(lvlScroller->sliderPosition());
   ShowLevel();
 }
 
@@ -140,6 +172,7 @@ void frmMain::lblSelect_MouseDown(int, int Shift, double X, double Y) {
   const std::int16_t t = x && y ? getTileIndex(*x, *y) : -1;
   stroke_on_tile_ = t != -1;
   if (t == -1) return;
+  ++stroke_;
   PaintColour = lblLevel->BackColor(t) == BlankColour ? PaintedColour : BlankColour;
   // The pressed tile itself takes the colour, whichever button went down.
   lblSelect_MouseMove(1, Shift, X, Y);
@@ -150,9 +183,43 @@ void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
   const std::optional<std::int16_t> x = WholeTwips(X);
   const std::optional<std::int16_t> y = WholeTwips(Y);
   const std::int16_t t = x && y ? getTileIndex(*x, *y) : -1;
-  if (t == -1) return;
-  lblLevel->SetBackColor(t, PaintColour);
-  levels_.SetTile(levels_.CurrentLevel(), t, PaintColour);
+  if (t == -1 || lblLevel->BackColor(t) == PaintColour) return;
+  const int tiles[] = {t};
+  document_.UndoStack().push(
+      new PaintTilesCommand(document_, Levels().CurrentLevel(), tiles, PaintColour, stroke_));
+}
+
+void frmMain::LevelCaption_Edited(const QString& text) {
+  document_.UndoStack().push(new ChangeCaptionCommand(document_, Levels().Caption(),
+                                                      text.toStdString(), document_.CaptionRun()));
+}
+
+void frmMain::DocumentChanged(const PackChange& change) {
+  if (change.what & PackChange::Caption) {
+    const QString caption = QString::fromStdString(Levels().Caption());
+    if (LevelCaption->text() != caption) LevelCaption->setText(caption);
+  }
+  SyncScroller();
+}
+
+void frmMain::ShowPack() {
+  LevelCaption->setText(QString::fromStdString(Levels().Caption()));
+  SyncScroller();
+}
+
+void frmMain::UpdateTitle() {
+  const QString name = document_.FileName();
+  setWindowTitle(name.isEmpty() ? QStringLiteral("Quilvo Level Editor[*]")
+                                : name + QStringLiteral("[*] \u2014 Quilvo Level Editor"));
+  setWindowModified(document_.IsModified());
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (MaySaveChanges(QStringLiteral("before closing?"))) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace quilvo

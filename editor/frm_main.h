@@ -7,34 +7,40 @@
 #include <optional>
 
 #include "editor/dialogs.h"
+#include "editor/pack_document.h"
 #include "formats/variable_file.h"
 #include "model/level_set.h"
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
 
 namespace quilvo {
 
+class CaptionBox;
 class CellArray;
 class OverlayLabel;
 
 // The editor's only window: the grid of the current level, the scroll bar that picks the level,
-// Add and Delete, the caption box and the File menu. Controls carry their names as object names.
+// Add and Delete, the caption box and the menus. It shows the pack document and turns the user's
+// input into commands on the document's undo stack. Controls carry their names as object names.
 class frmMain : public QMainWindow {
  public:
   // dialogs stands in for the user in tests; by default Qt's own dialogs are used.
   explicit frmMain(std::unique_ptr<Dialogs> dialogs = nullptr);
   ~frmMain() override;
 
-  const LevelSet& Levels() const { return levels_; }
+  const LevelSet& Levels() const { return document_.Levels(); }
+  PackDocument& Document() { return document_; }
   TileColour CurrentPaintColour() const { return PaintColour; }
 
   // Loads the pack at path as File > Open does once a file is chosen; failures are shown as
   // messages and change nothing.
   void OpenFile(const QString& path);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -49,11 +55,24 @@ class frmMain : public QMainWindow {
   std::int16_t getTileIndex(std::int16_t x, std::int16_t Y) const;
   void lblSelect_MouseDown(int Button, int Shift, double X, double Y);
   void lblSelect_MouseMove(int Button, int Shift, double X, double Y);
+  void LevelCaption_Edited(const QString& text);
 
   void cmdAdd_Click();
   void cmdDelete_Click();
+  void f_New_Click();
   void f_Open_Click();
-  void f_Save_Click();
+  // True when the pack was written.
+  bool f_Save_Click();
+  void f_Quit_Click();
+
+  // With unsaved changes, asks whether to save them first; before completes the question
+  // ("before closing?"). True when the caller may go on and discard the pack.
+  bool MaySaveChanges(const QString& before);
+  // Brings the display into step with a change of the document.
+  void DocumentChanged(const PackChange& change);
+  // Shows the whole pack afresh after New or Open.
+  void ShowPack();
+  void UpdateTitle();
   // Brings the scroll bar into step after the level count or the current level changed.
   void SyncScroller();
 
@@ -62,17 +81,24 @@ class frmMain : public QMainWindow {
   QScrollBar* lvlScroller = nullptr;
   QPushButton* cmdAdd = nullptr;
   QPushButton* cmdDelete = nullptr;
-  QLineEdit* LevelCaption = nullptr;
+  CaptionBox* LevelCaption = nullptr;
   QMenu* mnuFile = nullptr;
+  QAction* f_New = nullptr;
   QAction* f_Open = nullptr;
   QAction* f_Save = nullptr;
+  QAction* f_Quit = nullptr;
+  QMenu* mnuEdit = nullptr;
+  QAction* e_Undo = nullptr;
+  QAction* e_Redo = nullptr;
   std::unique_ptr<Dialogs> ComDlg;
 
-  LevelSet levels_;
+  PackDocument document_;
   LoadedVariable loaded_;
   TileColour PaintColour = 0;
-  // Moves paint only in a stroke that began with a press on a tile.
+  // Moves paint only in a stroke that began with a press on a tile; each such press starts a
+  // stroke of its own number, which makes its moves one undo step.
   bool stroke_on_tile_ = false;
+  int stroke_ = 0;
 };
 
 }  // namespace quilvo

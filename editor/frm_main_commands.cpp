@@ -1,8 +1,10 @@
-// The four commands: Add, Delete, Open and Save.
+// The commands of the buttons and the File menu.
 #include <QFile>
-#include <QLineEdit>
 #include <QScrollBar>
 
+#include "editor/caption_box.h"
+#include "editor/commands/add_level_command.h"
+#include "editor/commands/delete_level_command.h"
 #include "editor/frm_main.h"
 #include "formats/level_pack.h"
 
@@ -17,35 +19,66 @@ constexpr qsizetype MaxFileTitleLength = 12;
 std::filesystem::path NativePath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
+
+LevelTiles BlankLevel() {
+  LevelTiles blank;
+  blank.fill(BlankColour);
+  return blank;
+}
 }  // namespace
 
 void frmMain::SyncScroller() {
   // Lowering the maximum may move the value and so the current level: take it first.
-  const int current = levels_.CurrentLevel();
-  lvlScroller->setMaximum(levels_.LastLevelIndex());
+  const int current = Levels().CurrentLevel();
+  lvlScroller->setMaximum(Levels().LastLevelIndex());
   lvlScroller->setValue(current);
   ShowLevel();
 }
 
 void frmMain::cmdAdd_Click() {
-  if (!levels_.AddLevel()) {
+  if (Levels().LastLevelIndex() >= MaxLevelIndex) {
     ComDlg->ShowMessage(QStringLiteral("You cannot add any more levels to this set."),
                         QStringLiteral("Quilvo"));
     return;
   }
-  SyncScroller();
+  document_.UndoStack().push(new AddLevelCommand(document_, Levels().CurrentLevel() + 1,
+                                                 BlankLevel(), QStringLiteral("Add Level")));
 }
 
 void frmMain::cmdDelete_Click() {
-  if (!levels_.DeleteLevel()) {
+  if (Levels().LastLevelIndex() == 0) {
     ComDlg->ShowMessage(QStringLiteral("You cannot delete the last level in this set."),
                         QStringLiteral("Quilvo"));
     return;
   }
-  SyncScroller();
+  document_.UndoStack().push(new DeleteLevelCommand(document_, Levels().CurrentLevel()));
+}
+
+bool frmMain::MaySaveChanges(const QString& before) {
+  if (!document_.IsModified()) return true;
+  const QString name = document_.FileName();
+  const QString question =
+      QStringLiteral("Save changes to %1 %2")
+          .arg(name.isEmpty() ? QStringLiteral("this level pack") : name, before);
+  switch (ComDlg->AskToSaveChanges(question)) {
+    case SaveChangesAnswer::Save:
+      return f_Save_Click();
+    case SaveChangesAnswer::Discard:
+      return true;
+    case SaveChangesAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void frmMain::f_New_Click() {
+  if (!MaySaveChanges(QStringLiteral("before starting a new pack?"))) return;
+  document_.Reset();
+  ShowPack();
 }
 
 void frmMain::f_Open_Click() {
+  if (!MaySaveChanges(QStringLiteral("before opening another file?"))) return;
   const std::optional<FileChoice> choice = ComDlg->ShowOpen(FileFilter);
   if (choice) OpenFile(choice->path);
 }
@@ -55,38 +88,44 @@ void frmMain::OpenFile(const QString& path) {
     ComDlg->ShowMessage(QString::fromStdString(*error), EditorTitle);
     return;
   }
-  if (!DecodeLevelPack(loaded_.LoadedData(), levels_)) {
+  if (!DecodeLevelPack(loaded_.LoadedData(), document_.MutableLevels())) {
     ComDlg->ShowMessage(QStringLiteral("Invalid File! Please only open Quilvo level files."),
                         QStringLiteral("Error in file"));
     return;
   }
-  LevelCaption->setText(QString::fromStdString(levels_.Caption()));
-  levels_.SetCurrentLevel(0);
-  SyncScroller();
+  document_.Opened(path);
+  ShowPack();
 }
 
-void frmMain::f_Save_Click() {
+bool frmMain::f_Save_Click() {
+  // The dialog offers the pack's file, and after a refused name the name that was typed.
+  QString proposal = document_.FilePath();
   std::optional<FileChoice> choice;
   for (;;) {
-    choice = ComDlg->ShowSave(FileFilter);
-    if (!choice) return;
+    choice = ComDlg->ShowSave(FileFilter, proposal);
+    if (!choice) return false;
     if (QStringView(choice->title).toUcs4().size() <= MaxFileTitleLength) break;
     ComDlg->ShowMessage(QStringLiteral("Please enter a filename of 8 characters or less!"),
                         EditorTitle);
+    proposal = choice->path;
   }
 
-  levels_.SetCaption(LevelCaption->text().toStdString());
   // Each level is made current and shown as it is packed; the last one stays shown.
-  const Bytes payload = EncodeLevelPack(
-      levels_.Caption(), levels_.LastLevelIndex(), [this](int j) -> const LevelTiles& {
-        lvlScroller->setValue(j);
-        return levels_.Level(j);
-      });
+  const Bytes payload = EncodeLevelPack(Levels().Caption(), Levels().LastLevelIndex(),
+                                        [this](int j) -> const LevelTiles& {
+                                          lvlScroller->setValue(j);
+                                          return Levels().Level(j);
+                                        });
 
   if (const FileError error =
           WriteVar(NativePath(choice->path), choice->title.toStdString(), payload)) {
     ComDlg->ShowMessage(QString::fromStdString(*error), EditorTitle);
+    return false;
   }
+  document_.Saved(choice->path);
+  return true;
 }
+
+void frmMain::f_Quit_Click() { close(); }
 
 }  // namespace quilvo

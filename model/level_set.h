@@ -51,6 +51,7 @@ class LevelSet {
   // Stores the colour unchanged, whatever its value.
   void SetTile(int slot, int tile, TileColour colour) { LevelSlots[slot][tile] = colour; }
   const LevelTiles& Level(int slot) const { return LevelSlots[slot]; }
+  void SetLevel(int slot, const LevelTiles& tiles) { LevelSlots[slot] = tiles; }
 
   int LastLevelIndex() const { return last_level_index_; }
   // Touches no slot; pulls the current level down to n when it lay above.
@@ -65,6 +66,15 @@ class LevelSet {
   // Removes the current level; the one after it takes its number, or the one before when it was
   // the last. Refused (false, nothing changed) when only one level is left.
   bool DeleteLevel();
+
+  // Inserts tiles as level slot (0..LastLevelIndex + 1) and makes it current; the levels from slot
+  // on move up by one, and whatever slot 255 held is lost. No limit but the 256 slots: callers keep
+  // LastLevelIndex below 255. Undo puts removed levels back with it.
+  void InsertLevel(int slot, const LevelTiles& tiles);
+  // Removes level slot (0..LastLevelIndex) and returns its tiles; the levels after it move down by
+  // one and slot 255 keeps its content. The current level follows DeleteLevel's rule when it was
+  // the one removed, and keeps naming the same level otherwise. Callers keep two levels or more.
+  LevelTiles RemoveLevel(int slot);
 
   const std::string& Caption() const { return caption_; }
   // The caption as UTF-8 text.

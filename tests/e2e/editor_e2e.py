@@ -2,7 +2,7 @@
 """Drives the built editor in a real X window as a person would: real mouse and keyboard input from
 xdotool under Xvfb, the screen checked on screenshots and the saved file checked byte by byte.
 
-Usage: editor_e2e.py EDITOR_BINARY [ARTIFACT_DIR]
+Usage: editor_e2e.py EDITOR_BINARY [ARTIFACT_DIR [CLOSE_WINDOW_TOOL]]
 Every wait polls and is bounded; a failure saves a screenshot into ARTIFACT_DIR and says what was
 expected and what was seen."""
 
@@ -47,7 +47,8 @@ def wait_for(what, probe, seconds=WAIT_SECONDS):
 class Screen:
     """An Xvfb display with the editor on it."""
 
-    def __init__(self, editor, workdir, artifacts):
+    def __init__(self, editor, workdir, artifacts, close_tool):
+        self.close_tool = close_tool
         self.artifacts = artifacts
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -70,6 +71,16 @@ class Screen:
         self.left = int(values["X"])
         self.top = int(values["Y"]) + int(values["HEIGHT"]) - CLIENT_HEIGHT  # below the menu bar
         self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+
+    def title(self):
+        return run("xdotool", "getwindowname", self.window, env=self.env).strip()
+
+    def wait_for_title(self, title):
+        wait_for(f"the title {title!r}", lambda: (self.title() == title, self.title()))
+
+    def close_window(self):
+        """Asks the window to close, as the close button of a window manager does."""
+        run(self.close_tool, self.window, env=self.env)
 
     def _find_window(self):
         found = run("xdotool", "search", "--onlyvisible", "--name", "^Quilvo Level Editor$",
@@ -202,6 +213,19 @@ def scenario(screen, workdir):
     screen.drag([25], NAVY)
     screen.drag([45], NAVY)
     screen.wait_until_cells(grid(level0), "level 0 painted")
+    screen.wait_for_title("Quilvo Level Editor*")
+
+    # Undo and redo by key while the caption box has the focus: the last stroke goes and comes back.
+    screen.keys("ctrl+z")
+    screen.wait_until_cells(grid(level0 | {45}), "the last stroke undone")
+    screen.keys("ctrl+shift+z")
+    screen.wait_until_cells(grid(level0), "the last stroke redone")
+
+    # Add, undone: one level again.
+    screen.click(408, 292)
+    screen.wait_until_cells(grid(set()), "the new blank level 1")
+    screen.keys("ctrl+z")
+    screen.wait_until_cells(grid(level0), "level 0 after undoing Add")
 
     # Add: a blank level 1, painted with a drag and a right click.
     screen.click(408, 292)
@@ -231,20 +255,40 @@ def scenario(screen, workdir):
         return data == expected, data.hex()
     wait_for(f"{path} holding {expected.hex()}", saved)
     screen.wait_until_cells(grid(level1), "level 1 shown after the save")
+    screen.wait_for_title("E2ETEST.8xp \u2014 Quilvo Level Editor")
 
-    # Delete level 1: level 0 is shown again.
+    # Delete level 1: level 0 is shown again, and the pack is modified.
     screen.click(464, 292)
     screen.wait_until_cells(grid(level0), "level 0 after deleting level 1")
+    screen.wait_for_title("E2ETEST.8xp* \u2014 Quilvo Level Editor")
 
-    # Open the saved file with Ctrl+O: level 0 first, then level 1 through the scroll bar's arrow.
+    # Open the saved file with Ctrl+O, discarding the changes when asked: level 0 first, then
+    # level 1 through the scroll bar's arrow.
     screen.drag([61], RED)     # Open must undo this
     screen.keys("ctrl+o")
+    screen.wait_for_dialog("Quilvo Level Editor")
+    screen.keys("Tab", "space")  # from Save, the default, to Discard
     screen.wait_for_dialog("Open")
     screen.type("E2ETEST.8xp")
     screen.keys("Return")
     screen.wait_until_cells(grid(level0), "level 0 of the opened file")
     screen.click(372, 292)     # the scroll bar's right arrow
     screen.wait_until_cells(grid(level1), "level 1 of the opened file")
+    screen.wait_for_title("E2ETEST.8xp \u2014 Quilvo Level Editor")
+
+    # Closing with unsaved changes asks first: Cancel keeps the window, Discard closes it.
+    screen.drag([61], RED)
+    screen.wait_for_title("E2ETEST.8xp* \u2014 Quilvo Level Editor")
+    screen.close_window()
+    screen.wait_for_dialog("Quilvo Level Editor")
+    screen.keys("Escape")
+    screen.wait_until_cells({61: RED}, "the window kept after Cancel")
+    if screen.editor.poll() is not None:
+        raise Failure("the editor ended although the question was cancelled")
+    screen.close_window()
+    screen.wait_for_dialog("Quilvo Level Editor")
+    screen.keys("Tab", "space")
+    wait_for("the editor to end after Discard", lambda: (screen.editor.poll() is not None, None))
 
 
 def main():
@@ -252,13 +296,14 @@ def main():
         sys.exit(__doc__)
     editor = os.path.abspath(sys.argv[1])
     artifacts = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else ".")
+    close_tool = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else "close_window")
     for tool in ("Xvfb", "xdotool", "import"):
         if not shutil.which(tool):
             sys.exit(f"editor_e2e: {tool} is not installed")
     workdir = tempfile.mkdtemp(prefix="quilvo-e2e-")
     screen = None
     try:
-        screen = Screen(editor, workdir, artifacts)
+        screen = Screen(editor, workdir, artifacts, close_tool)
         scenario(screen, workdir)
         print("editor_e2e: 1 passed, 0 failed")
     except Failure as failure:

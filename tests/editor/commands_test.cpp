@@ -140,7 +140,7 @@ TEST_F(CommandsTest, OpenChangesNothingWhenItFailsOrIsCancelled) {
   ClickAdd(3);
   scroller->setValue(2);
   PressTile(61);
-  caption->setText("Mine");
+  TypeCaption("Mine");
   testing::WriteBytes(dir / "other.8xp", std::vector<std::uint8_t>(200, 0x41));
 
   struct Case {
@@ -181,7 +181,7 @@ TEST_F(CommandsTest, SaveWalksEveryLevelAndLeavesTheLastOneShown) {
     PressTile(21 + level);
   }
   scroller->setValue(1);
-  caption->setText("Saved \u00e9");
+  TypeCaption("Saved \u00e9");
   std::vector<int> shown;
   QObject::connect(scroller, &QScrollBar::valueChanged, [&](int value) { shown.push_back(value); });
 

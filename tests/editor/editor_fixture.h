@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,24 @@ class FakeDialogs : public Dialogs {
     filters.push_back(filter);
     return Next(openAnswers);
   }
-  std::optional<FileChoice> ShowSave(const QString& filter) override {
+  std::optional<FileChoice> ShowSave(const QString& filter, const QString& proposal) override {
     filters.push_back(filter);
+    proposals.push_back(proposal);
     ++saveDialogs;
     return Next(saveAnswers);
   }
   void ShowMessage(const QString& text, const QString& title) override {
     messages.push_back({text, title});
+  }
+  void ShowWarning(const QString& text, const QString& title) override {
+    warnings.push_back({text, title});
+  }
+  SaveChangesAnswer AskToSaveChanges(const QString& question) override {
+    questions.push_back(question);
+    if (questionAnswers.empty()) return SaveChangesAnswer::Discard;
+    const SaveChangesAnswer answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
   }
 
   // Answers in order; an answer with an empty path, or an exhausted list, is a cancel.
@@ -45,6 +57,12 @@ class FakeDialogs : public Dialogs {
   std::deque<FileChoice> saveAnswers;
   std::vector<QString> filters;
   std::vector<Message> messages;
+  std::vector<Message> warnings;
+  // What the Save dialog offered each time: a path, or empty.
+  std::vector<QString> proposals;
+  // Answers to the question before unsaved changes are lost; none left is Discard.
+  std::deque<SaveChangesAnswer> questionAnswers;
+  std::vector<QString> questions;
   int saveDialogs = 0;
 
  private:
@@ -103,6 +121,18 @@ class EditorHarness {
   static double TileY(int tile) { return 360.0 * (tile / 20) + 187; }
   void PressTile(int tile, Qt::MouseButton button = Qt::LeftButton) {
     Press(TileX(tile), TileY(tile), button);
+  }
+
+  // Replaces the caption by typing, as the user does.
+  void TypeCaption(const QString& text) {
+    caption->setFocus();
+    caption->selectAll();
+    if (text.isEmpty()) QTest::keyClick(caption, Qt::Key_Delete);
+    // Key events that carry only their text, so that any character can be typed.
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(caption, &press);
+    }
   }
 
   // Tiles of the current level that are not blank.

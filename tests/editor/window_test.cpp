@@ -12,7 +12,8 @@ namespace {
 class WindowTest : public EditorTest {};
 
 TEST_F(WindowTest, StartsWithOneBlankLevelAndTheDefaultCaption) {
-  EXPECT_EQ(window->windowTitle(), "Quilvo Level Editor");
+  EXPECT_EQ(window->windowTitle(), "Quilvo Level Editor[*]");
+  EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(cells->Count(), 220);
   for (int i = 0; i < TileCount; ++i) EXPECT_EQ(cells->BackColor(i), BlankColour) << i;
   ExpectCellsShowCurrentLevel();
@@ -32,8 +33,8 @@ TEST_F(WindowTest, PlacesEveryControlAtItsTwipGeometry) {
     QRect pixels;  // twips / 15
   };
   const Case cases[] = {
-      {"lblSelect", {8, 8, 481, 265}},   {"lvlScroller", {8, 280, 369, 25}},
-      {"cmdAdd", {384, 280, 49, 25}},    {"cmdDelete", {440, 280, 49, 25}},
+      {"lblSelect", {8, 8, 481, 265}},     {"lvlScroller", {8, 280, 369, 25}},
+      {"cmdAdd", {384, 280, 49, 25}},      {"cmdDelete", {440, 280, 49, 25}},
       {"LevelCaption", {8, 312, 481, 19}}, {"lblLevel", {8, 8, 481, 265}},
   };
   for (const Case& c : cases) EXPECT_EQ(Find<QWidget>(c.name)->geometry(), c.pixels) << c.name;
@@ -64,13 +65,32 @@ TEST_F(WindowTest, StacksTheOverlayAboveTheCellsAndKeepsItsPlaceOnResize) {
 TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
   QMenu* file = Find<QMenu>("mnuFile");
   EXPECT_EQ(file->title(), "&File");
-  QAction* open = Find<QAction>("f_Open");
-  QAction* save = Find<QAction>("f_Save");
-  EXPECT_EQ(open->text(), "Open");
-  EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-  EXPECT_EQ(save->text(), "Save");
-  EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-  EXPECT_EQ(file->actions(), (QList<QAction*>{open, save}));
+  struct Item {
+    const char* name;
+    const char* text;
+    const char* shortcut;
+  };
+  const Item items[] = {{"f_New", "New", "Ctrl+N"},
+                        {"f_Open", "Open", "Ctrl+O"},
+                        {"f_Save", "Save", "Ctrl+S"},
+                        {nullptr, "", ""},
+                        {"f_Quit", "Quit", "Ctrl+Q"}};
+  const QList<QAction*> actions = file->actions();
+  ASSERT_EQ(actions.size(), std::size(items));
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    const Item& item = items[i];
+    if (!item.name) {
+      EXPECT_TRUE(actions[i]->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(actions[i], Find<QAction>(item.name));
+    EXPECT_EQ(actions[i]->text(), item.text);
+    EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
+  }
+  const QList<QAction*> menus = window->menuBar()->actions();
+  ASSERT_GE(menus.size(), 2);
+  EXPECT_EQ(menus[0]->menu(), file);
+  EXPECT_EQ(menus[1]->menu(), Find<QMenu>("mnuEdit"));
 
   // Tab order: the widgets that take focus by Tab, in the focus chain from the caption box.
   std::vector<QWidget*> order;
@@ -135,9 +155,11 @@ TEST_F(FourLevels, TheScrollBarShowsEachLevelItSelects) {
 TEST_F(FourLevels, TheArrowsAndTheTroughStepByOne) {
   scroller->setValue(0);
   const int middle = scroller->height() / 2;
-  QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier, QPoint(scroller->width() - 4, middle));
+  QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(scroller->width() - 4, middle));
   ExpectShown(1);
-  QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier, QPoint(scroller->width() - 40, middle));
+  QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(scroller->width() - 40, middle));
   ExpectShown(2);
   QTest::mouseClick(scroller, Qt::LeftButton, Qt::NoModifier, QPoint(4, middle));
   ExpectShown(1);

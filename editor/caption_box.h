@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+class QAction;
+
+namespace quilvo {
+
+// The caption's text box. Its typing is a step on the pack's undo stack, so the box leaves undo and
+// redo, by key and by its context menu, to the pack's own actions.
+class CaptionBox : public QLineEdit {
+ public:
+  explicit CaptionBox(QWidget* parent) : QLineEdit(parent) {}
+
+  // The pack's undo and redo, offered in the context menu instead of the box's own.
+  void SetUndoActions(QAction* undo, QAction* redo);
+  // Told when the box loses the keyboard focus, which ends one run of typing.
+  std::function<void()> onFocusLost;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+};
+
+}  // namespace quilvo

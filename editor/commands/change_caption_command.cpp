@@ -1,0 +1,33 @@
+#include "editor/commands/change_caption_command.h"
+
+#include "editor/commands/command_ids.h"
+#include "editor/pack_document.h"
+
+namespace quilvo {
+
+ChangeCaptionCommand::ChangeCaptionCommand(PackDocument& document, std::string before,
+                                           std::string after, int run)
+    : document_(document), before_(std::move(before)), after_(std::move(after)), run_(run) {
+  setText(QStringLiteral("Caption"));
+}
+
+void ChangeCaptionCommand::Apply(const std::string& caption) {
+  document_.MutableLevels().SetCaption(caption);
+  document_.Changed({PackChange::Caption, -1});
+}
+
+void ChangeCaptionCommand::undo() { Apply(before_); }
+void ChangeCaptionCommand::redo() { Apply(after_); }
+
+int ChangeCaptionCommand::id() const { return CaptionCommandId; }
+
+bool ChangeCaptionCommand::mergeWith(const QUndoCommand* other) {
+  const auto* next = static_cast<const ChangeCaptionCommand*>(other);
+  if (next->run_ != run_) return false;
+  after_ = next->after_;
+  // Typed back to what it was: no step at all.
+  setObsolete(after_ == before_);
+  return true;
+}
+
+}  // namespace quilvo

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quilvo {
+
+// Ids of the commands that merge with the one before them.
+enum CommandId : int {
+  PaintCommandId = 1,
+  CaptionCommandId = 2,
+};
+
+}  // namespace quilvo
