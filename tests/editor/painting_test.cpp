@@ -41,10 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
 // come straight through the overlay's notification, as the toolkit reports twips.
 TEST_F(PaintingTest, RoundsHalfTwipsToEvenAndRejectsFarPoints) {
   const HitCase cases[] = {
-      {359.5, 1000, 40},  {358.5, 1000, -1}, {374.5, 1000, 40},
-      {375.5, 1000, 41},  {360, 358.5, -1},  {360, 359.5, 0},
-      {32647.4, 1000, -1}, {-40000, 1000, -1}, {1e12, 1e12, -1},
-      {std::numeric_limits<double>::quiet_NaN(), 1000, -1},
+      {359.5, 1000, 40},   {358.5, 1000, -1},
+      {374.5, 1000, 40},   {375.5, 1000, 41},
+      {360, 358.5, -1},    {360, 359.5, 0},
+      {32647.4, 1000, -1}, {-40000, 1000, -1},
+      {1e12, 1e12, -1},    {std::numeric_limits<double>::quiet_NaN(), 1000, -1},
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c));

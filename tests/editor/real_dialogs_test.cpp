@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -108,6 +109,30 @@ TEST_F(RealDialogsTest, ShowsTheInvalidFileMessageWithOneOkButton) {
   window.findChild<QAction*>("f_Open")->trigger();
   EXPECT_TRUE(openSeen);
   EXPECT_TRUE(messageSeen);
+}
+
+TEST_F(RealDialogsTest, AsksWithSaveDiscardAndCancelBeforeDiscardingChanges) {
+  QWidget* overlay = window.findChild<QWidget*>("lblSelect");
+  QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(252, 36));  // tile 30
+  ASSERT_EQ(window.Levels().GetTile(0, 30), PaintedColour);
+
+  bool questionSeen = false;
+  WhenModal<QMessageBox>(
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), "Quilvo Level Editor");
+        EXPECT_EQ(box->text(), "Save changes to this level pack before starting a new pack?");
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->standardButtons(),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        EXPECT_EQ(box->defaultButton(),
+                  static_cast<QPushButton*>(box->button(QMessageBox::Save)));
+        QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
+      },
+      &questionSeen);
+  window.findChild<QAction*>("f_New")->trigger();
+  EXPECT_TRUE(questionSeen);
+  EXPECT_EQ(window.Levels().GetTile(0, 30), BlankColour);
+  EXPECT_FALSE(window.isWindowModified());
 }
 
 }  // namespace
