@@ -39,6 +39,7 @@ struct StartCase {
   Expect pack;
   std::vector<QString> messageParts;  // each message, by a part of its text; empty: no messages
 };
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class StartFromCommandLineTest : public EditorTest,
                                  public ::testing::WithParamInterface<StartCase> {
