@@ -1,10 +1,3 @@
-#include <QApplication>
+#include "app/startup.h"
 
-#include "editor/frm_main.h"
-
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  quilvo::frmMain window;
-  window.show();
-  return app.exec();
-}
+int main(int argc, char* argv[]) { return quilvo::RunEditor(argc, argv); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quilvo {
+
+// What the command line asks for. Parsing needs no QCoreApplication, so that --help, --version
+// and a mistyped option are answered without a display.
+struct CommandLine {
+  // Set when the program ends at once: print output (to stdout on success, to stderr otherwise)
+  // and exit with this status.
+  std::optional<int> exitCode;
+  QString output;
+  // The files named, as given; the first is opened.
+  QStringList files;
+  // A -platform or -display option for the toolkit, which then needs no display variable.
+  bool toolkitPlatformGiven = false;
+};
+
+// Exit status of a command line that cannot be understood.
+inline constexpr int UsageErrorStatus = 2;
+
+// Parses the program's arguments, arguments[0] being the program itself. Accepts the toolkit's
+// own options (-platform, -style and the like), which QApplication takes out later.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace quilvo

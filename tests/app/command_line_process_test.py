@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The built editor as a process, started without a display: what it prints and how it exits.
+
+Usage: command_line_process_test.py EDITOR VERSION
+"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+EDITOR = None
+VERSION = None
+RUN_SECONDS = 20
+NO_DISPLAY_LINE = ("quilvo-editor: no graphical session found (neither DISPLAY nor WAYLAND_DISPLAY "
+                   "is set); start it from a desktop session.\n")
+
+
+def environment(**overrides):
+    env = {name: value for name, value in os.environ.items()
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(overrides)
+    return env
+
+
+def run(arguments, env):
+    # A window that came up would wait for its user: the timeout turns that into a failure.
+    return subprocess.run([EDITOR] + arguments, env=env, capture_output=True, text=True,
+                          timeout=RUN_SECONDS, stdin=subprocess.DEVNULL)
+
+
+class WithoutDisplay(unittest.TestCase):
+    def test_answers_that_need_no_window(self):
+        usage = "Usage: quilvo-editor [options] [FILE]\n"
+        # (arguments, exit status, check of stdout, check of stderr)
+        cases = [
+            (["--help"], 0, lambda out: out.startswith(usage) and "--version" in out, ""),
+            (["-h", "pack.8xp"], 0, lambda out: out.startswith(usage), ""),
+            (["--version"], 0, lambda out: out == f"quilvo-editor {VERSION}\n", ""),
+            (["pack.8xp", "-v"], 0, lambda out: out == f"quilvo-editor {VERSION}\n", ""),
+            (["--bogus"], 2, lambda out: out == "",
+             "quilvo-editor: Unknown option 'bogus'.\nTry 'quilvo-editor --help' for the options.\n"),
+            (["-platform"], 2, lambda out: out == "",
+             "quilvo-editor: Missing value after '-platform'.\n"
+             "Try 'quilvo-editor --help' for the options.\n"),
+        ]
+        for arguments, status, stdout_ok, stderr in cases:
+            with self.subTest(arguments=arguments):
+                result = run(arguments, environment())
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertTrue(stdout_ok(result.stdout), result.stdout)
+                self.assertEqual(result.stderr, stderr)
+
+    def test_no_graphical_session_is_one_line_and_status_1(self):
+        cases = [
+            ("unset", [], environment()),
+            ("unset, with a file", ["pack.8xp"], environment()),
+            ("set but empty", [], environment(DISPLAY="", WAYLAND_DISPLAY="", QT_QPA_PLATFORM="")),
+        ]
+        for variables, arguments, env in cases:
+            with self.subTest(variables=variables, arguments=arguments):
+                result = run(arguments, env)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr, NO_DISPLAY_LINE)
+
+
+if __name__ == "__main__":
+    EDITOR, VERSION = sys.argv[1:3]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""What the install puts on the desktop: the file type of a saved pack, the editor as the program
+that opens it, the metainfo's release, and a Debian package whose files land where Debian's
+database triggers look.
+
+Usage: desktop_integration_test.py --build BUILD --write-pack WRITE_PACK --version VERSION
+       [--cmake CMAKE] [--cpack CPACK] [unittest arguments, e.g. InstalledTree]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+ARGS = None
+PACK_TYPE = "application/x-tilp-program"
+DESKTOP_ID = "quilvo-editor.desktop"
+TOOL_SECONDS = 60
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, check=True, capture_output=True, text=True,
+                          timeout=TOOL_SECONDS, **kwargs)
+
+
+class InstalledTree(unittest.TestCase):
+    """cmake --install into a temporary prefix, with its databases built as the triggers would."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="quilvo-install-")
+        cls.prefix = os.path.join(cls.folder, "prefix")
+        run([ARGS.cmake, "--install", ARGS.build, "--prefix", cls.prefix])
+        share = os.path.join(cls.prefix, "share")
+        run(["update-mime-database", os.path.join(share, "mime")])
+        run(["update-desktop-database", os.path.join(share, "applications")])
+        # Only the prefix is searched, so what is found there comes from this install alone.
+        cls.env = {
+            "PATH": os.environ["PATH"],
+            "HOME": cls.folder,
+            "XDG_DATA_DIRS": share,
+            "XDG_DATA_HOME": os.path.join(cls.folder, "data-home"),
+            "XDG_CONFIG_HOME": os.path.join(cls.folder, "config-home"),
+        }
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def content_type(self, path):
+        out = run(["gio", "info", "--attributes=standard::content-type", path], env=self.env).stdout
+        for line in out.splitlines():
+            if "standard::content-type:" in line:
+                return line.split(":", 3)[-1].strip()
+        self.fail(f"gio info gave no content type for {path}:\n{out}")
+
+    def test_a_saved_pack_is_a_ti_program_by_its_name_and_by_its_content(self):
+        pack = os.path.join(self.folder, "LEVELS1.8xp")
+        run([ARGS.write_pack, pack])
+        unnamed = os.path.join(self.folder, "LEVELS1")  # no extension: only the magic can tell
+        shutil.copyfile(pack, unnamed)
+        for path in (pack, unnamed):
+            with self.subTest(path=os.path.basename(path)):
+                self.assertEqual(self.content_type(path), PACK_TYPE)
+        desktop_view = run(["xdg-mime", "query", "filetype", pack],
+                           env=dict(self.env, XDG_CURRENT_DESKTOP="GNOME")).stdout.strip()
+        self.assertEqual(desktop_view, PACK_TYPE)
+
+    def test_the_editor_is_the_program_that_opens_a_pack(self):
+        default = run(["xdg-mime", "query", "default", PACK_TYPE], env=self.env).stdout.strip()
+        self.assertEqual(default, DESKTOP_ID)
+
+    def test_metainfo_launches_the_installed_entry_and_lists_this_version_first(self):
+        metainfo_folder = os.path.join(self.prefix, "share", "metainfo")
+        (metainfo,) = os.listdir(metainfo_folder)
+        component = ElementTree.parse(os.path.join(metainfo_folder, metainfo)).getroot()
+        self.assertEqual(metainfo, component.findtext("id") + ".metainfo.xml")
+        launchable = component.findtext("launchable[@type='desktop-id']")
+        self.assertTrue(
+            os.path.isfile(os.path.join(self.prefix, "share", "applications", launchable)))
+        self.assertEqual(component.find("releases/release").get("version"), ARGS.version)
+
+
+class DebianPackage(unittest.TestCase):
+    """The .deb that CPack builds: no maintainer scripts, so the triggers must see its files."""
+
+    # Where Debian's packages declare their file triggers, for when they are installed.
+    TRIGGERS = "/var/lib/dpkg/info/{}.triggers"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="quilvo-deb-")
+        run([ARGS.cpack, "--config", os.path.join(ARGS.build, "CPackConfig.cmake"), "-G", "DEB",
+             "-B", cls.folder])
+        (deb,) = [name for name in os.listdir(cls.folder) if name.endswith(".deb")]
+        cls.deb = os.path.join(cls.folder, deb)
+        listing = run(["dpkg-deb", "--contents", cls.deb]).stdout.splitlines()
+        cls.files = [line.split()[-1].lstrip(".") for line in listing if not line.startswith("d")]
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def interests(self, package):
+        with open(self.TRIGGERS.format(package)) as triggers:
+            return [line.split()[1] for line in triggers
+                    if line.split() and line.split()[0].startswith("interest")]
+
+    def test_database_triggers_cover_the_mime_type_and_the_desktop_entry(self):
+        for package, suffix in (("shared-mime-info", ".xml"), ("desktop-file-utils", ".desktop")):
+            interests = self.interests(package)
+            watched = [path for path in self.files if path.endswith(suffix)
+                       and any(path.startswith(folder + "/") for folder in interests)]
+            with self.subTest(package=package):
+                self.assertEqual(len(watched), 1, f"{self.files} against {interests}")
+
+    def test_recommends_the_database_tools(self):
+        recommends = run(["dpkg-deb", "--field", self.deb, "Recommends"]).stdout
+        names = {entry.split()[0] for entry in recommends.replace("|", ",").split(",")
+                 if entry.strip()}
+        self.assertLessEqual({"shared-mime-info", "desktop-file-utils"}, names)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--cpack", default="cpack")
+    parser.add_argument("--write-pack", required=True)
+    parser.add_argument("--version", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
