@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -70,14 +72,17 @@ class EditorWindow {
     caption = Find<QLineEdit>("LevelCaption");
     open = Find<QAction>("f_Open");
     save = Find<QAction>("f_Save");
+    undo = Find<QAction>("e_Undo");
+    redo = Find<QAction>("e_Redo");
     Repaint();
     Open();
-    if (window_->Levels().LastLevelIndex() != lastLevelIndex) state.SkipWithError("pack not opened");
+    if (window_->Levels().LastLevelIndex() != lastLevelIndex)
+      state.SkipWithError("pack not opened");
     cells->installEventFilter(&counter_);
   }
   ~EditorWindow() {
-    state_.counters["cell_paints"] = benchmark::Counter(counter_.paints - untimed_paints_,
-                                                        benchmark::Counter::kAvgIterations);
+    state_.counters["cell_paints"] =
+        benchmark::Counter(counter_.paints - untimed_paints_, benchmark::Counter::kAvgIterations);
   }
 
   // Setting up the next iteration, outside the timed region and its paint count.
@@ -114,6 +119,9 @@ class EditorWindow {
   QLineEdit* caption = nullptr;
   QAction* open = nullptr;
   QAction* save = nullptr;
+  QAction* undo = nullptr;
+  QAction* redo = nullptr;
+  QUndoStack& Stack() { return window_->Document().UndoStack(); }
 
  private:
   template <typename T>
@@ -216,39 +224,120 @@ constexpr int StrokeMoves = 1000;
 constexpr int MovesPerRow = 111;
 static_assert(MovesPerRow * InteriorRows + 1 == StrokeMoves);
 
-void BM_PaintStroke(benchmark::State& state) {
-  EditorWindow w(state, FullPackLast);
+// The stroke, without the repaints outside it.
+void Stroke(EditorWindow& w) {
   const double left = 360.0 + 20;
   const double right = 360.0 * (GridColumns - 1) - 20;
   const auto rowY = [](int row) { return 360.0 * row + 187; };
-  for (auto _ : state) {
-    w.Mouse(QEvent::MouseButtonPress, left, rowY(1), Qt::LeftButton, Qt::LeftButton);
-    w.Repaint();
-    double x = left;
-    double y = rowY(1);
-    for (int row = 1; row <= InteriorRows; ++row) {
-      y = rowY(row);
-      for (int m = 0; m < MovesPerRow; ++m) {
-        const double along = (right - left) * m / (MovesPerRow - 1);
-        x = row % 2 == 1 ? left + along : right - along;
-        w.Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton);
-        w.Repaint();
-      }
+  w.Mouse(QEvent::MouseButtonPress, left, rowY(1), Qt::LeftButton, Qt::LeftButton);
+  w.Repaint();
+  double x = left;
+  double y = rowY(1);
+  for (int row = 1; row <= InteriorRows; ++row) {
+    y = rowY(row);
+    for (int m = 0; m < MovesPerRow; ++m) {
+      const double along = (right - left) * m / (MovesPerRow - 1);
+      x = row % 2 == 1 ? left + along : right - along;
+      w.Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton);
+      w.Repaint();
     }
-    w.Mouse(QEvent::MouseMove, x, y + 20, Qt::NoButton, Qt::LeftButton);
-    w.Repaint();
-    w.Mouse(QEvent::MouseButtonRelease, x, y + 20, Qt::LeftButton, Qt::NoButton);
-    w.Repaint();
+  }
+  w.Mouse(QEvent::MouseMove, x, y + 20, Qt::NoButton, Qt::LeftButton);
+  w.Repaint();
+  w.Mouse(QEvent::MouseButtonRelease, x, y + 20, Qt::LeftButton, Qt::NoButton);
+  w.Repaint();
+}
+
+void BM_PaintStroke(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    Stroke(w);
     w.Pause();
     w.Open();
     w.Resume();
   }
   state.SetItemsProcessed(state.iterations() * StrokeMoves);
-  state.counters["per_move"] =
-      benchmark::Counter(StrokeMoves, benchmark::Counter::kIsIterationInvariantRate |
-                                          benchmark::Counter::kInvert);
+  state.counters["per_move"] = benchmark::Counter(
+      StrokeMoves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PaintStroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Undo and redo of the steps that change the most: a Delete at level 0 of 256 levels, which moves
+// every level, and the 1,000-move stroke. Each is timed with its repaint; the step itself is made
+// outside the timed region.
+enum class Step { DeleteAtLevel0, Stroke };
+enum class Direction { Undo, Redo };
+
+void BM_UndoRedo(benchmark::State& state, Step step, Direction direction) {
+  EditorWindow w(state, FullPackLast);
+  QUndoStack& stack = w.Stack();
+  for (auto _ : state) {
+    w.Pause();
+    if (step == Step::DeleteAtLevel0) {
+      QTest::mouseClick(w.remove, Qt::LeftButton);
+    } else {
+      Stroke(w);
+    }
+    if (direction == Direction::Redo) stack.undo();
+    w.Repaint();
+    if (stack.count() != 1) state.SkipWithError("the step was not one step");
+    w.Resume();
+    if (direction == Direction::Undo) {
+      w.undo->trigger();
+    } else {
+      w.redo->trigger();
+    }
+    w.Repaint();
+    w.Pause();
+    w.Open();
+    w.Resume();
+  }
+}
+BENCHMARK_CAPTURE(BM_UndoRedo, UndoDeleteAtLevel0, Step::DeleteAtLevel0, Direction::Undo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_UndoRedo, RedoDeleteAtLevel0, Step::DeleteAtLevel0, Direction::Redo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// The stroke outside the timed region takes far longer than its undo: a fixed count keeps the run
+// short.
+BENCHMARK_CAPTURE(BM_UndoRedo, UndoStroke, Step::Stroke, Direction::Undo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
+BENCHMARK_CAPTURE(BM_UndoRedo, RedoStroke, Step::Stroke, Direction::Redo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
+
+// The heap that the undo stack holds after 10,000 strokes of 10 tiles each: the strokes go back
+// and forth over one row, so that each changes its 10 tiles.
+void BM_UndoStackMemory(benchmark::State& state) {
+  constexpr int Strokes = 10000;
+  constexpr int TilesPerStroke = 10;
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    for (int s = 0; s < Strokes; ++s) {
+      const double y = 360.0 * 2 + 187;
+      w.Mouse(QEvent::MouseButtonPress, 360.0 + 187, y, Qt::LeftButton, Qt::LeftButton);
+      for (int t = 1; t < TilesPerStroke; ++t) {
+        w.Mouse(QEvent::MouseMove, 360.0 * (1 + t) + 187, y, Qt::NoButton, Qt::LeftButton);
+      }
+      w.Mouse(QEvent::MouseButtonRelease, 360.0 * TilesPerStroke + 187, y, Qt::LeftButton,
+              Qt::NoButton);
+    }
+    w.Repaint();
+    const std::size_t after = mallinfo2().uordblks;
+    if (w.Stack().count() != Strokes) state.SkipWithError("not one step a stroke");
+    state.counters["heap_MB"] = static_cast<double>(after - before) / 1e6;
+    state.counters["bytes_per_stroke"] = static_cast<double>(after - before) / Strokes;
+    w.Pause();
+    w.Open();
+    w.Resume();
+  }
+}
+BENCHMARK(BM_UndoStackMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace quilvo::bench

@@ -1,9 +1,16 @@
 #include "editor/commands/paint_tiles_command.h"
 
+#include <algorithm>
+
 #include "editor/commands/command_ids.h"
 #include "editor/pack_document.h"
 
 namespace quilvo {
+
+struct PaintTilesCommand::Spill {
+  std::vector<std::uint8_t> tiles;  // all of them, once the inline room is used up
+  std::vector<std::pair<std::uint8_t, TileColour>> unusual;
+};
 
 namespace {
 // The colour a tile had before a stroke of this colour changed it, in all but odd cases.
@@ -16,22 +23,39 @@ PaintTilesCommand::PaintTilesCommand(PackDocument& document, int level, std::spa
                                      TileColour colour, int stroke)
     : document_(document),
       colour_(colour),
-      stroke_(stroke),
+      stroke_(static_cast<std::uint16_t>(stroke)),
       level_(static_cast<std::uint8_t>(level)) {
   setText(QStringLiteral("Paint"));
   for (const int tile : tiles) Record(tile, document.Levels().GetTile(level, tile));
 }
 
+PaintTilesCommand::~PaintTilesCommand() = default;
+
 void PaintTilesCommand::Record(int tile, TileColour former) {
-  tiles_.set(static_cast<std::size_t>(tile));
-  if (former == Opposite(colour_)) return;
-  if (!unusual_) unusual_ = std::make_unique<std::vector<std::pair<std::uint8_t, TileColour>>>();
-  unusual_->emplace_back(static_cast<std::uint8_t>(tile), former);
+  const auto t = static_cast<std::uint8_t>(tile);
+  if (former != Opposite(colour_)) {
+    if (!spill_) spill_ = std::make_unique<Spill>();
+    spill_->unusual.emplace_back(t, former);
+  }
+  if (spill_ && !spill_->tiles.empty()) {
+    spill_->tiles.push_back(t);
+  } else if (inlineCount_ < inline_.size()) {
+    inline_[inlineCount_++] = t;
+  } else {
+    if (!spill_) spill_ = std::make_unique<Spill>();
+    spill_->tiles.assign(inline_.begin(), inline_.end());
+    spill_->tiles.push_back(t);
+  }
+}
+
+std::span<const std::uint8_t> PaintTilesCommand::Tiles() const {
+  if (spill_ && !spill_->tiles.empty()) return spill_->tiles;
+  return {inline_.data(), inlineCount_};
 }
 
 TileColour PaintTilesCommand::Former(int tile) const {
-  if (unusual_) {
-    for (const auto& [t, former] : *unusual_) {
+  if (spill_) {
+    for (const auto& [t, former] : spill_->unusual) {
       if (t == tile) return former;
     }
   }
@@ -40,17 +64,13 @@ TileColour PaintTilesCommand::Former(int tile) const {
 
 void PaintTilesCommand::undo() {
   LevelSet& levels = document_.MutableLevels();
-  for (int t = 0; t < TileCount; ++t) {
-    if (tiles_.test(static_cast<std::size_t>(t))) levels.SetTile(level_, t, Former(t));
-  }
+  for (const std::uint8_t t : Tiles()) levels.SetTile(level_, t, Former(t));
   document_.Changed({PackChange::Tiles, level_});
 }
 
 void PaintTilesCommand::redo() {
   LevelSet& levels = document_.MutableLevels();
-  for (int t = 0; t < TileCount; ++t) {
-    if (tiles_.test(static_cast<std::size_t>(t))) levels.SetTile(level_, t, colour_);
-  }
+  for (const std::uint8_t t : Tiles()) levels.SetTile(level_, t, colour_);
   document_.Changed({PackChange::Tiles, level_});
 }
 
@@ -60,9 +80,7 @@ bool PaintTilesCommand::mergeWith(const QUndoCommand* other) {
   const auto* next = static_cast<const PaintTilesCommand*>(other);
   if (next->stroke_ != stroke_ || next->level_ != level_ || next->colour_ != colour_) return false;
   // A tile this stroke changed already has its colour, so the next part never holds it again.
-  for (int t = 0; t < TileCount; ++t) {
-    if (next->tiles_.test(static_cast<std::size_t>(t))) Record(t, next->Former(t));
-  }
+  for (const std::uint8_t t : next->Tiles()) Record(t, next->Former(t));
   return true;
 }
 

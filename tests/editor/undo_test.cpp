@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "editor/commands/paint_tiles_command.h"
 #include "editor_fixture.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
@@ -346,6 +347,32 @@ TEST_F(UndoTest, TheSaveDialogOffersTheFileAndTheNameTypedBeforeARefusal) {
   dialogs->saveAnswers.push_back({tooLong, "MUCHTOOLONGNAME.8xp"});
   Find<QAction>("f_Save")->trigger();  // refused, then cancelled
   EXPECT_EQ(dialogs->proposals, (std::vector<QString>{QString(), first, tooLong}));
+}
+
+// A stroke's step holds its tiles compactly; long strokes and colours that the editor never makes
+// itself must come back all the same.
+TEST(PaintTilesCommand, UndoesLongStrokesAndOddFormerColoursExactly) {
+  PackDocument document;
+  LevelSet& levels = document.MutableLevels();
+  levels.SetTile(0, 21, 0x00123456);  // neither blank nor painted
+  levels.SetTile(0, 22, PaintedColour);
+  const LevelSet before = levels;
+  // Painting 40 tiles in moves of a few each: one of them odd, one painted already.
+  std::vector<int> tiles;
+  for (int k = 0; k < 40; ++k) tiles.push_back(InteriorTile(k));
+  for (std::size_t first = 0; first < tiles.size(); first += 3) {
+    std::vector<int> changed;
+    for (std::size_t i = first; i < std::min(first + 3, tiles.size()); ++i) {
+      if (levels.GetTile(0, tiles[i]) != PaintedColour) changed.push_back(tiles[i]);
+    }
+    document.UndoStack().push(new PaintTilesCommand(document, 0, changed, PaintedColour, 7));
+  }
+  EXPECT_EQ(document.UndoStack().count(), 1);
+  for (const int t : tiles) EXPECT_EQ(levels.GetTile(0, t), PaintedColour) << t;
+  document.UndoStack().undo();
+  EXPECT_EQ(levels.Level(0), before.Level(0));
+  document.UndoStack().redo();
+  for (const int t : tiles) EXPECT_EQ(levels.GetTile(0, t), PaintedColour) << t;
 }
 
 }  // namespace
