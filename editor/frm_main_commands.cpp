@@ -19,12 +19,6 @@ constexpr qsizetype MaxFileTitleLength = 12;
 std::filesystem::path NativePath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
-
-LevelTiles BlankLevel() {
-  LevelTiles blank;
-  blank.fill(BlankColour);
-  return blank;
-}
 }  // namespace
 
 void frmMain::SyncScroller() {

@@ -5,13 +5,20 @@
 
 namespace quilvo {
 
-namespace {
-constexpr LevelTiles BlankLevel() {
-  LevelTiles tiles{};
-  tiles.fill(BlankColour);
-  return tiles;
+LevelTiles ClearedLevel(const LevelTiles& tiles) {
+  LevelTiles cleared = tiles;
+  for (int k = 0; k < InteriorTileCount; ++k) cleared[InteriorTile(k)] = BlankColour;
+  return cleared;
 }
-}  // namespace
+
+LevelTiles InvertedLevel(const LevelTiles& tiles) {
+  LevelTiles inverted = tiles;
+  for (int k = 0; k < InteriorTileCount; ++k) {
+    TileColour& tile = inverted[InteriorTile(k)];
+    tile = tile == BlankColour ? PaintedColour : BlankColour;
+  }
+  return inverted;
+}
 
 LevelSet::LevelSet() : LevelSlots(LevelSlotCount) { Reset(); }
 
@@ -33,36 +40,55 @@ void LevelSet::SetCurrentLevel(int n) {
   current_level_ = n;
 }
 
-bool LevelSet::AddLevel() {
-  if (last_level_index_ >= MaxLevelIndex) return false;
-  InsertLevel(current_level_ + 1, BlankLevel());
-  return true;
+bool LevelSet::AddLevel() { return InsertLevel(current_level_ + 1, BlankLevel()); }
+
+bool LevelSet::DeleteLevel() { return RemoveLevel(current_level_).has_value(); }
+
+bool LevelSet::InsertLevel(int slot, const LevelTiles& tiles) {
+  return InsertBelowLimit(slot, tiles, MaxLevelIndex);
 }
 
-bool LevelSet::DeleteLevel() {
-  if (last_level_index_ == 0) return false;
-  RemoveLevel(current_level_);
-  return true;
+bool LevelSet::RestoreLevel(int slot, const LevelTiles& tiles) {
+  return InsertBelowLimit(slot, tiles, LevelSlotCount - 1);
 }
 
-void LevelSet::InsertLevel(int slot, const LevelTiles& tiles) {
-  assert(last_level_index_ < LevelSlotCount - 1 && slot >= 0 && slot <= last_level_index_ + 1);
+bool LevelSet::InsertBelowLimit(int slot, const LevelTiles& tiles, int limit) {
+  assert(slot >= 0);
+  if (last_level_index_ >= limit || slot > last_level_index_ + 1) return false;
+  // A copy first: tiles may be one of the slots that are about to move.
+  const LevelTiles inserted = tiles;
   // Slots slot..254 move up by one; whatever slot 255 held is lost.
   std::copy_backward(LevelSlots.begin() + slot, LevelSlots.end() - 1, LevelSlots.end());
-  LevelSlots[slot] = tiles;
+  LevelSlots[slot] = inserted;
   ++last_level_index_;
   current_level_ = slot;
+  return true;
 }
 
-LevelTiles LevelSet::RemoveLevel(int slot) {
-  assert(last_level_index_ > 0 && slot >= 0 && slot <= last_level_index_);
-  const LevelTiles removed = LevelSlots[slot];
+std::optional<LevelTiles> LevelSet::RemoveLevel(int slot) {
+  assert(slot >= 0);
+  if (last_level_index_ == 0 || slot > last_level_index_) return std::nullopt;
+  LevelTiles removed = LevelSlots[slot];
   // Slots slot+1..255 move down by one; slot 255 keeps its content, so 254 and 255 end up equal.
   std::copy(LevelSlots.begin() + slot + 1, LevelSlots.end(), LevelSlots.begin() + slot);
   --last_level_index_;
-  if (current_level_ > slot) --current_level_;
+  if (slot < current_level_) --current_level_;
   current_level_ = std::min(current_level_, last_level_index_);
   return removed;
+}
+
+bool LevelSet::DuplicateLevel() { return InsertLevel(current_level_ + 1, Level(current_level_)); }
+
+bool LevelSet::MoveLevel(int from, int to) {
+  if (from < 0 || to < 0 || from > last_level_index_ || to > last_level_index_) return false;
+  const auto first = LevelSlots.begin();
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
+  current_level_ = to;
+  return true;
 }
 
 }  // namespace quilvo

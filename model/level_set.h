@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,30 @@ constexpr int InteriorTile(int k) {
 static_assert(InteriorTile(0) == 21 && InteriorTile(17) == 38 && InteriorTile(18) == 41 &&
               InteriorTile(161) == 198);
 
+// Whether a tile index (0..219) lies in rows 1..9 and columns 1..18.
+constexpr bool IsInteriorTile(int tile) {
+  const int row = tile / GridColumns;
+  const int column = tile % GridColumns;
+  return row >= 1 && row <= InteriorRows && column >= 1 && column <= InteriorColumns;
+}
+static_assert(IsInteriorTile(21) && IsInteriorTile(198) && !IsInteriorTile(20) &&
+              !IsInteriorTile(39) && !IsInteriorTile(199) && !IsInteriorTile(201));
+
+// Every tile blank.
+constexpr LevelTiles BlankLevel() {
+  LevelTiles tiles{};
+  tiles.fill(BlankColour);
+  return tiles;
+}
+// The level with every interior tile blank; the ring keeps its colours.
+LevelTiles ClearedLevel(const LevelTiles& tiles);
+// The level with every interior tile flipped, blank to PaintedColour and any other colour to
+// BlankColour; the ring keeps its colours.
+LevelTiles InvertedLevel(const LevelTiles& tiles);
+
 // The in-memory level pack: 256 slots of tiles, the slots in use (0..LastLevelIndex), the current
 // level and the caption. Callers keep slots in 0..255, tiles in 0..219 and the current level within
-// 0..LastLevelIndex; the only refusals are those of AddLevel and DeleteLevel.
+// 0..LastLevelIndex; operations that can be refused say so and then change nothing.
 class LevelSet {
  public:
   LevelSet();
@@ -51,6 +73,7 @@ class LevelSet {
   // Stores the colour unchanged, whatever its value.
   void SetTile(int slot, int tile, TileColour colour) { LevelSlots[slot][tile] = colour; }
   const LevelTiles& Level(int slot) const { return LevelSlots[slot]; }
+  // Replaces all 220 tiles of a slot, in use or not; no other slot, count or current level moves.
   void SetLevel(int slot, const LevelTiles& tiles) { LevelSlots[slot] = tiles; }
 
   int LastLevelIndex() const { return last_level_index_; }
@@ -67,14 +90,28 @@ class LevelSet {
   // the last. Refused (false, nothing changed) when only one level is left.
   bool DeleteLevel();
 
-  // Inserts tiles as level slot (0..LastLevelIndex + 1) and makes it current; the levels from slot
-  // on move up by one, and whatever slot 255 held is lost. No limit but the 256 slots: callers keep
-  // LastLevelIndex below 255. Undo puts removed levels back with it.
-  void InsertLevel(int slot, const LevelTiles& tiles);
-  // Removes level slot (0..LastLevelIndex) and returns its tiles; the levels after it move down by
-  // one and slot 255 keeps its content. The current level follows DeleteLevel's rule when it was
-  // the one removed, and keeps naming the same level otherwise. Callers keep two levels or more.
-  LevelTiles RemoveLevel(int slot);
+  // Puts the tiles in at slot (0..LastLevelIndex + 1): levels slot..254 move up by one and the
+  // former content of slot 255 is lost. The new level becomes current. Refused (false, nothing
+  // changed) once LastLevelIndex has reached MaxLevelIndex, or when slot lies past the level after
+  // the last. tiles may be a level of this set.
+  bool InsertLevel(int slot, const LevelTiles& tiles);
+  // Takes out the level at slot (0..LastLevelIndex) and returns its tiles: the slots after it move
+  // down by one and slot 255 keeps its content. When slot is the current level, the current level
+  // follows DeleteLevel's rule; otherwise it stays on the same level, so its number drops by one
+  // when the removed level lay before it. Refused (empty, nothing changed) when only one level is
+  // left or slot is not in use.
+  std::optional<LevelTiles> RemoveLevel(int slot);
+  // Undoes RemoveLevel(slot): InsertLevel without the limit of added levels, so a pack of up to
+  // 256 levels comes back whole, slot 255 included. Refused (false, nothing changed) only when all
+  // 256 slots are in use or slot lies past the level after the last.
+  bool RestoreLevel(int slot, const LevelTiles& tiles);
+  // Inserts a copy of the current level after it and makes the copy current. Refused (false,
+  // nothing changed) at the same limit as AddLevel.
+  bool DuplicateLevel();
+  // Moves the level at from to position to (both 0..LastLevelIndex); the levels between shift by
+  // one towards from, and the moved level becomes current. With neighbours this swaps the two.
+  // Refused (false, nothing changed) when either lies outside the levels in use.
+  bool MoveLevel(int from, int to);
 
   const std::string& Caption() const { return caption_; }
   // The caption as UTF-8 text.
@@ -85,6 +122,9 @@ class LevelSet {
   int last_level_index_ = 0;
   int current_level_ = 0;
   std::string caption_;
+
+  // Inserts at slot while LastLevelIndex is below limit.
+  bool InsertBelowLimit(int slot, const LevelTiles& tiles, int limit);
 };
 
 }  // namespace quilvo

@@ -13,7 +13,7 @@ AddLevelCommand::AddLevelCommand(PackDocument& document, int level, const LevelT
 void AddLevelCommand::redo() {
   LevelSet& levels = document_.MutableLevels();
   dropped_ = levels.Level(LevelSlotCount - 1);
-  levels.InsertLevel(level_, tiles_);
+  levels.RestoreLevel(level_, tiles_);
   document_.Changed({PackChange::LevelCount | PackChange::Tiles, level_});
 }
 

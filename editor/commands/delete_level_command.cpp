@@ -12,14 +12,14 @@ DeleteLevelCommand::DeleteLevelCommand(PackDocument& document, int level)
 void DeleteLevelCommand::redo() {
   LevelSet& levels = document_.MutableLevels();
   levels.SetCurrentLevel(level_);
-  removed_ = levels.RemoveLevel(level_);
+  removed_ = *levels.RemoveLevel(level_);
   document_.Changed({PackChange::LevelCount | PackChange::Tiles, levels.CurrentLevel()});
 }
 
 void DeleteLevelCommand::undo() {
   // The levels after it moved down and the last slot kept its content, so inserting the removed
   // level back restores every slot.
-  document_.MutableLevels().InsertLevel(level_, removed_);
+  document_.MutableLevels().RestoreLevel(level_, removed_);
   document_.Changed({PackChange::LevelCount | PackChange::Tiles, level_});
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -126,6 +127,239 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"DeleteSlot254OfAFullPack", Operation::Delete, 255, 254, true, 254, 254,
                   {1, 2}, 256, 256}),
     [](const auto& testCase) { return testCase.param.name; });
+
+enum class Edit { Insert, Remove, Restore, Duplicate, Move };
+
+// An edit of the pack at slot (and, for Move, from slot to to).
+struct EditCase {
+  std::string name;
+  Edit edit;
+  int slot, to;
+  int last, current;  // before
+  bool accepted;
+  int expectedLast, expectedCurrent;
+  std::vector<TileColour> expectedFirstSlots;  // slots 0.. after the edit
+  TileColour expected254, expected255;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+// What Insert and Restore put in; In in the table.
+constexpr TileColour In = 0x00ABCDEF;
+
+LevelTiles Filled(TileColour colour) {
+  LevelTiles tiles;
+  tiles.fill(colour);
+  return tiles;
+}
+
+class LevelEditing : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(LevelEditing, MovesSlotsExactly) {
+  const EditCase& c = GetParam();
+  LevelSet levels;
+  MarkAllSlots(levels);
+  levels.SetLastLevelIndex(c.last);
+  levels.SetCurrentLevel(c.current);
+
+  bool accepted = false;
+  switch (c.edit) {
+    case Edit::Insert:
+      accepted = levels.InsertLevel(c.slot, Filled(In));
+      break;
+    case Edit::Restore:
+      accepted = levels.RestoreLevel(c.slot, Filled(In));
+      break;
+    case Edit::Remove: {
+      const std::optional<LevelTiles> removed = levels.RemoveLevel(c.slot);
+      accepted = removed.has_value();
+      if (removed) {
+        EXPECT_EQ(*removed, Filled(Marker(c.slot)));
+      }
+      break;
+    }
+    case Edit::Duplicate:
+      accepted = levels.DuplicateLevel();
+      break;
+    case Edit::Move:
+      accepted = levels.MoveLevel(c.slot, c.to);
+      break;
+  }
+
+  EXPECT_EQ(accepted, c.accepted);
+  EXPECT_EQ(levels.LastLevelIndex(), c.expectedLast);
+  EXPECT_EQ(levels.CurrentLevel(), c.expectedCurrent);
+  for (std::size_t slot = 0; slot < c.expectedFirstSlots.size(); ++slot) {
+    EXPECT_EQ(SlotContent(levels, static_cast<int>(slot)), c.expectedFirstSlots[slot])
+        << "slot " << slot;
+  }
+  EXPECT_EQ(SlotContent(levels, 254), c.expected254);
+  EXPECT_EQ(SlotContent(levels, 255), c.expected255);
+}
+
+// Markers: slot i starts as Marker(i), written here as i + 1. Slot and to come first.
+INSTANTIATE_TEST_SUITE_P(
+    EveryEdit, LevelEditing,
+    ::testing::Values(
+        EditCase{"InsertAtTheFront", Edit::Insert, 0, 0, 2, 1, true, 3, 0, {In, 1, 2, 3, 4},
+                 254, 255},
+        EditCase{"InsertAfterTheLast", Edit::Insert, 3, 0, 2, 0, true, 3, 3, {1, 2, 3, In, 4},
+                 254, 255},
+        EditCase{"InsertRefusedPastTheLevelAfterTheLast", Edit::Insert, 4, 0, 2, 0, false, 2, 0,
+                 {1, 2, 3, 4, 5}, 255, 256},
+        EditCase{"InsertAt249", Edit::Insert, 0, 0, 249, 7, true, 250, 0, {In, 1, 2}, 254, 255},
+        EditCase{"InsertRefusedAt250", Edit::Insert, 0, 0, 250, 3, false, 250, 3, {1, 2}, 255,
+                 256},
+        EditCase{"InsertRefusedAt255", Edit::Insert, 255, 0, 255, 9, false, 255, 9, {1}, 255, 256},
+
+        EditCase{"RemoveBeforeTheCurrentKeepsItsLevel", Edit::Remove, 0, 0, 3, 2, true, 2, 1,
+                 {2, 3, 4, 5}, 256, 256},
+        EditCase{"RemoveAfterTheCurrent", Edit::Remove, 3, 0, 3, 1, true, 2, 1, {1, 2, 3, 5},
+                 256, 256},
+        EditCase{"RemoveTheCurrentInTheMiddle", Edit::Remove, 1, 0, 2, 1, true, 1, 1, {1, 3, 4},
+                 256, 256},
+        EditCase{"RemoveTheCurrentLast", Edit::Remove, 2, 0, 2, 2, true, 1, 1, {1, 2, 4}, 256,
+                 256},
+        EditCase{"RemoveSlot255OfAFullPack", Edit::Remove, 255, 0, 255, 0, true, 254, 0, {1, 2},
+                 255, 256},
+        EditCase{"RemoveSlot0OfAFullPackWhile255IsCurrent", Edit::Remove, 0, 0, 255, 255, true,
+                 254, 254, {2, 3}, 256, 256},
+        EditCase{"RemoveRefusedWithOneLevel", Edit::Remove, 0, 0, 0, 0, false, 0, 0, {1, 2}, 255,
+                 256},
+        EditCase{"RemoveRefusedPastTheLast", Edit::Remove, 3, 0, 2, 1, false, 2, 1, {1, 2, 3, 4},
+                 255, 256},
+
+        EditCase{"RestoreAt250WhereInsertIsRefused", Edit::Restore, 3, 0, 250, 0, true, 251, 3,
+                 {1, 2, 3, In, 4}, 254, 255},
+        EditCase{"RestoreTheLastOf256", Edit::Restore, 255, 0, 254, 0, true, 255, 255, {1, 2},
+                 255, In},
+        EditCase{"RestoreTheFirstOf256", Edit::Restore, 0, 0, 254, 254, true, 255, 0,
+                 {In, 1, 2}, 254, 255},
+        EditCase{"RestoreRefusedInAFullPack", Edit::Restore, 0, 0, 255, 4, false, 255, 4, {1, 2},
+                 255, 256},
+
+        EditCase{"DuplicateTheFirst", Edit::Duplicate, 0, 0, 2, 0, true, 3, 1, {1, 1, 2, 3, 4},
+                 254, 255},
+        EditCase{"DuplicateTheLast", Edit::Duplicate, 0, 0, 2, 2, true, 3, 3, {1, 2, 3, 3, 4},
+                 254, 255},
+        EditCase{"DuplicateRefusedAt250", Edit::Duplicate, 0, 0, 250, 0, false, 250, 0, {1, 2},
+                 255, 256},
+
+        EditCase{"MoveDownSwapsWithTheNext", Edit::Move, 1, 2, 3, 0, true, 3, 2, {1, 3, 2, 4, 5},
+                 255, 256},
+        EditCase{"MoveUpSwapsWithThePrevious", Edit::Move, 2, 1, 3, 3, true, 3, 1,
+                 {1, 3, 2, 4, 5}, 255, 256},
+        EditCase{"MoveTheFirstToTheLast", Edit::Move, 0, 3, 3, 0, true, 3, 3, {2, 3, 4, 1, 5},
+                 255, 256},
+        EditCase{"MoveSlot255ToTheFront", Edit::Move, 255, 0, 255, 9, true, 255, 0, {256, 1, 2},
+                 254, 255},
+        EditCase{"MoveOntoItselfMakesItCurrent", Edit::Move, 1, 1, 3, 0, true, 3, 1, {1, 2, 3, 4},
+                 255, 256},
+        EditCase{"MoveRefusedPastTheLast", Edit::Move, 2, 3, 2, 0, false, 2, 0, {1, 2, 3, 4}, 255,
+                 256}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+bool SameSlots(const LevelSet& a, const LevelSet& b) {
+  for (int slot = 0; slot < LevelSlotCount; ++slot) {
+    if (a.Level(slot) != b.Level(slot)) return false;
+  }
+  return true;
+}
+
+struct SlotCase {
+  int last, current, slot;
+};
+
+// What an undo of a removal does: the removed tiles go back where they were, every slot included.
+TEST(LevelSet, RestoringARemovedLevelGivesBackEverySlot) {
+  for (const SlotCase& c : {SlotCase{1, 0, 0}, SlotCase{1, 1, 0}, SlotCase{3, 1, 3},
+                            SlotCase{250, 250, 120}, SlotCase{251, 0, 251}, SlotCase{255, 255, 0},
+                            SlotCase{255, 0, 254}, SlotCase{255, 3, 255}}) {
+    SCOPED_TRACE(testing::Message() << "last " << c.last << ", slot " << c.slot);
+    LevelSet levels;
+    MarkAllSlots(levels);
+    levels.SetLastLevelIndex(c.last);
+    levels.SetCurrentLevel(c.current);
+    const LevelSet before = levels;
+
+    const std::optional<LevelTiles> removed = levels.RemoveLevel(c.slot);
+    ASSERT_TRUE(removed);
+    ASSERT_TRUE(levels.RestoreLevel(c.slot, *removed));
+    levels.SetCurrentLevel(c.current);
+
+    EXPECT_TRUE(SameSlots(levels, before));
+    EXPECT_EQ(levels.LastLevelIndex(), c.last);
+  }
+}
+
+// The undo of an insertion: every level comes back, and slot 255, never in use below 251 levels,
+// holds what slot 254 held; a command that wants it too keeps Level(255) and puts it back.
+TEST(LevelSet, RemovingAnInsertedLevelGivesBackEverySlotButThe255th) {
+  for (const SlotCase& c : {SlotCase{0, 0, 0}, SlotCase{0, 0, 1}, SlotCase{5, 2, 3},
+                            SlotCase{249, 249, 250}, SlotCase{249, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "last " << c.last << ", slot " << c.slot);
+    LevelSet levels;
+    MarkAllSlots(levels);
+    levels.SetLastLevelIndex(c.last);
+    levels.SetCurrentLevel(c.current);
+    const LevelSet before = levels;
+
+    ASSERT_TRUE(levels.InsertLevel(c.slot, Filled(In)));
+    EXPECT_EQ(levels.RemoveLevel(c.slot), Filled(In));
+    levels.SetCurrentLevel(c.current);
+
+    EXPECT_EQ(levels.LastLevelIndex(), c.last);
+    EXPECT_EQ(SlotContent(levels, 255), Marker(254));
+    levels.SetLevel(255, before.Level(255));
+    EXPECT_TRUE(SameSlots(levels, before));
+  }
+}
+
+TEST(LevelSet, InsertingALevelOfTheSetCopiesItBeforeTheSlotsMove) {
+  LevelSet levels;
+  MarkAllSlots(levels);
+  levels.SetLastLevelIndex(4);
+  ASSERT_TRUE(levels.InsertLevel(0, levels.Level(2)));
+  EXPECT_EQ(SlotContent(levels, 0), Marker(2));
+  EXPECT_EQ(SlotContent(levels, 3), Marker(2));
+}
+
+TEST(LevelSet, SetLevelReplacesOneSlotOnly) {
+  LevelSet levels;
+  MarkAllSlots(levels);
+  levels.SetLastLevelIndex(3);
+  levels.SetCurrentLevel(1);
+  levels.SetLevel(200, Filled(In));
+  EXPECT_EQ(SlotContent(levels, 200), In);
+  EXPECT_EQ(SlotContent(levels, 199), Marker(199));
+  EXPECT_EQ(SlotContent(levels, 201), Marker(201));
+  EXPECT_EQ(levels.LastLevelIndex(), 3);
+  EXPECT_EQ(levels.CurrentLevel(), 1);
+}
+
+TEST(LevelTransforms, ClearAndInvertTouchOnlyTheInterior) {
+  constexpr TileColour Other = 0x00112233;
+  LevelTiles tiles;
+  for (int t = 0; t < TileCount; ++t) {
+    const TileColour cycle[] = {BlankColour, PaintedColour, Other};
+    tiles[t] = cycle[t % 3];
+  }
+
+  const LevelTiles cleared = ClearedLevel(tiles);
+  const LevelTiles inverted = InvertedLevel(tiles);
+
+  for (int t = 0; t < TileCount; ++t) {
+    SCOPED_TRACE(testing::Message() << "tile " << t);
+    if (!IsInteriorTile(t)) {
+      EXPECT_EQ(cleared[t], tiles[t]);
+      EXPECT_EQ(inverted[t], tiles[t]);
+      continue;
+    }
+    EXPECT_EQ(cleared[t], BlankColour);
+    EXPECT_EQ(inverted[t], tiles[t] == BlankColour ? PaintedColour : BlankColour);
+  }
+  EXPECT_EQ(InvertedLevel(InvertedLevel(cleared)), cleared);
+}
 
 TEST(LevelSet, AddedLevelIsBlankEvenWhereAStaleSlotLay) {
   LevelSet levels;

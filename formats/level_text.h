@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/level_set.h"
+
+namespace quilvo {
+
+// The text form of a level, for the clipboard: the 9 interior rows as 9 lines of 18 characters,
+// '#' for a painted tile and '.' for a blank one, each line ending with '\n'.
+inline constexpr char PaintedTileChar = '#';
+inline constexpr char BlankTileChar = '.';
+inline constexpr std::size_t LevelTextSize = (InteriorColumns + 1) * InteriorRows;
+
+// A level read from text, or why the text is none.
+struct LevelTextResult {
+  // All 220 tiles: the interior from the text, the ring blank. Empty when the text is no level.
+  std::optional<LevelTiles> level;
+  // When level is empty: one sentence, in UTF-8, saying what is wrong with the text.
+  std::string error;
+};
+
+// The interior of the level as text; any colour but BlankColour is painted.
+std::string LevelToText(const LevelTiles& tiles);
+
+// Reads a level from UTF-8 text as LevelToText writes it. Lenient where a text editor or a
+// clipboard changes text: a byte order mark at the start, spaces, tabs and '\r' at the end of a
+// line, no '\n' after the last line, and blank lines after it. Anything else fails with an error.
+LevelTextResult LevelFromText(std::string_view text);
+
+}  // namespace quilvo

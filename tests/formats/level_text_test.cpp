@@ -1,0 +1,151 @@
+#include "formats/level_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quilvo {
+namespace {
+
+// A level whose interior shows its orientation: the top row painted, the left column painted, and
+// tile 198 (bottom right) painted in a colour of its own. The ring holds colours the text drops.
+LevelTiles SampleLevel() {
+  LevelTiles tiles = BlankLevel();
+  for (int column = 1; column <= 18; ++column) tiles[20 + column] = PaintedColour;
+  for (int row = 1; row <= 9; ++row) tiles[20 * row + 1] = PaintedColour;
+  tiles[198] = 0x00123456;
+  tiles[0] = PaintedColour;
+  tiles[219] = 0x00654321;
+  return tiles;
+}
+
+const std::string SampleText =
+    "##################\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#................#\n";
+
+// What SampleText reads back as: ring blank, every painted tile PaintedColour.
+LevelTiles SampleLevelRead() {
+  LevelTiles tiles = SampleLevel();
+  tiles[198] = PaintedColour;
+  tiles[0] = BlankColour;
+  tiles[219] = BlankColour;
+  return tiles;
+}
+
+// count lines of line, each ending with a newline.
+std::string Lines(int count, const std::string& line = "#.#.#.#.#.#.#.#.#.") {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += line + "\n";
+  return text;
+}
+
+TEST(LevelText, WritesNineLinesOfTheInteriorRowByRow) {
+  EXPECT_EQ(LevelToText(SampleLevel()), SampleText);
+  EXPECT_EQ(SampleText.size(), LevelTextSize);
+  EXPECT_EQ(LevelToText(BlankLevel()), Lines(9, std::string(18, '.')));
+}
+
+TEST(LevelText, ReadsBackWhatItWrote) {
+  const LevelTextResult read = LevelFromText(SampleText);
+  ASSERT_TRUE(read.level) << read.error;
+  EXPECT_EQ(*read.level, SampleLevelRead());
+  EXPECT_TRUE(read.error.empty());
+
+  LevelTiles checkerboard = BlankLevel();
+  for (int k = 0; k < InteriorTileCount; ++k) {
+    if (k % 2 == (k / 18) % 2) checkerboard[InteriorTile(k)] = PaintedColour;
+  }
+  EXPECT_EQ(LevelFromText(LevelToText(checkerboard)).level, checkerboard);
+}
+
+struct GoodText {
+  const char* name;
+  std::string text;
+};
+
+TEST(LevelText, AcceptsWhatEditorsAndClipboardsChange) {
+  std::string crlf, trailingBlanks;
+  for (std::size_t start = 0; start < SampleText.size(); start += 19) {
+    crlf += SampleText.substr(start, 18) + "\r\n";
+    trailingBlanks += SampleText.substr(start, 18) + " \t \n";
+  }
+  const GoodText cases[] = {
+      {"NoNewlineAtTheEnd", SampleText.substr(0, SampleText.size() - 1)},
+      {"WindowsLineEnds", crlf},
+      {"SpacesAndTabsAtLineEnds", trailingBlanks},
+      {"BlankLinesAtTheEnd", SampleText + "\n  \n\r\n\n"},
+      {"ByteOrderMark", "\xEF\xBB\xBF" + SampleText},
+  };
+  for (const GoodText& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LevelTextResult read = LevelFromText(c.text);
+    ASSERT_TRUE(read.level) << read.error;
+    EXPECT_EQ(*read.level, SampleLevelRead());
+  }
+}
+
+struct BadText {
+  const char* name;
+  std::string text;
+  std::string error;
+};
+
+TEST(LevelText, SaysWhatIsWrongWithText) {
+  const std::string good = "..................";
+  const BadText cases[] = {
+      {"Empty", "", "The text has 0 lines; a level has 9."},
+      {"OnlyBlankLines", "\n \n", "The text has 0 lines; a level has 9."},
+      {"OneLine", good, "The text has 1 line; a level has 9."},
+      {"EightLines", Lines(8), "The text has 8 lines; a level has 9."},
+      {"TenLines", Lines(10), "The text has 10 lines; a level has 9."},
+      {"ABlankLineInside", Lines(4) + "\n" + Lines(5), "The text has 10 lines; a level has 9."},
+      {"ABlankLineFirst", "\n" + Lines(9), "The text has 10 lines; a level has 9."},
+      {"AShortLine", Lines(2) + good.substr(1) + "\n" + Lines(6),
+       "Line 3 has 17 characters; a level line has 18."},
+      {"ALongLine", Lines(8) + good + "#\n", "Line 9 has 19 characters; a level line has 18."},
+      {"AnEmptyLineAmongOthers", Lines(8, "  ") + good,
+       "Line 1 has 0 characters; a level line has 18."},
+      {"ALetter", good + "\n....x.............\n" + Lines(7),
+       "Line 2 holds \u201Cx\u201D at column 5; only # and . are allowed."},
+      {"ALetterInAShortLine", Lines(3) + "#x\n" + Lines(5),
+       "Line 4 holds \u201Cx\u201D at column 2; only # and . are allowed."},
+      {"ASpaceInside", Lines(1, "#.#.#.#.# .#.#.#.#") + Lines(8),
+       "Line 1 holds a space at column 10; only # and . are allowed."},
+      {"Indented", Lines(8) + "\t" + good + "\n",
+       "Line 9 holds a tab at column 1; only # and . are allowed."},
+      {"ALoneCarriageReturn", Lines(5) + "#.\r#\n" + Lines(3),
+       "Line 6 holds a carriage return at column 3; only # and . are allowed."},
+      {"AWideCharacter", Lines(1, "#\u2588################") + Lines(8),
+       "Line 1 holds \u201C\u2588\u201D at column 2; only # and . are allowed."},
+      {"ANoBreakSpace", Lines(1, "##\u00A0###############") + Lines(8),
+       "Line 1 holds a no-break space at column 3; only # and . are allowed."},
+      {"AControlCharacter", Lines(1, std::string("#\x1B") + "#") + Lines(8),
+       "Line 1 holds a character that cannot be shown at column 2; only # and . are allowed."},
+      {"ANul", Lines(1, std::string("#\0#", 3)) + Lines(8),
+       "Line 1 holds a character that cannot be shown at column 2; only # and . are allowed."},
+      {"BytesThatAreNotUtf8", Lines(1, "#\xC3(#") + Lines(8),
+       "Line 1 holds a character that cannot be shown at column 2; only # and . are allowed."},
+      {"AnEncodedSurrogate", Lines(1, "#\xED\xA0\x80#") + Lines(8),
+       "Line 1 holds a character that cannot be shown at column 2; only # and . are allowed."},
+      {"AnOverlongSlash", Lines(1, "#\xC0\xAF#") + Lines(8),
+       "Line 1 holds a character that cannot be shown at column 2; only # and . are allowed."},
+      {"ACutSequenceAtTheEnd", Lines(8) + "#\xE2\x96",
+       "Line 9 holds a character that cannot be shown at column 2; only # and . are allowed."},
+  };
+  for (const BadText& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LevelTextResult read = LevelFromText(c.text);
+    EXPECT_FALSE(read.level);
+    EXPECT_EQ(read.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace quilvo
