@@ -94,6 +94,13 @@ TEST(LevelPack, EncodesTheAbcExampleByteForByte) {
   EXPECT_EQ(EncodeLevelPack(levels), expected);
 }
 
+TEST(LevelPack, AZeroCharacterInTheCaptionCannotEndItEarly) {
+  LevelSet levels;
+  levels.SetCaption(std::string("A\0B", 3));
+  const Bytes expected = Concat({Signature, {'A', '?', 'B', 0x00, 0x00}, BlankRecord});
+  EXPECT_EQ(EncodeLevelPack(levels), expected);
+}
+
 TEST(LevelPack, AsksForEachLevelOnceInOrder) {
   std::vector<int> asked;
   const LevelTiles blank = BlankTiles();
