@@ -9,6 +9,8 @@
 #include <random>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quilvo {
@@ -19,7 +21,6 @@ namespace {
 
 constexpr std::size_t TitleExtensionLength = 4;  // ".8xp"
 constexpr std::size_t HeaderBytesRead = VariableDataOffset;
-constexpr std::size_t MostBytesRead = HeaderBytesRead + MaxReadDataLength + 1;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -146,12 +147,53 @@ FileError ReplaceFile(const fs::path& path, const Bytes& bytes) {
   return std::nullopt;
 }
 
+// The non-zero bytes among count bytes from offset as text; bytes past the end count as zero.
 std::string NonZeroText(const Bytes& bytes, std::size_t offset, std::size_t count) {
   Bytes kept;
-  for (std::size_t i = offset; i < offset + count; ++i) {
+  for (std::size_t i = offset; i < offset + count && i < bytes.size(); ++i) {
     if (bytes[i] != 0) kept.push_back(bytes[i]);
   }
   return Utf8FromLatin1(kept.data(), kept.size());
+}
+
+// The byte at offset, or zero past the end.
+std::uint8_t ByteAt(const Bytes& bytes, std::size_t offset) {
+  return offset < bytes.size() ? bytes[offset] : 0;
+}
+
+// The little-endian word at offset; bytes past the end count as zero.
+unsigned WordAt(const Bytes& bytes, std::size_t offset) {
+  return ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8u;
+}
+
+// Closes a file descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads until count bytes are in or the file ends: how many came, or nothing on a read error.
+std::optional<std::size_t> ReadUpTo(int fd, std::uint8_t* buffer, std::size_t count) {
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = read(fd, buffer + got, count - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
 }
 
 }  // namespace
@@ -195,36 +237,48 @@ FileError WriteVar(const fs::path& path, std::string_view fileTitle,
 }
 
 FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
-  std::error_code ec;
-  if (fs::is_directory(Path, ec)) {
-    return "Cannot open " + Quoted(Path) + ": it is a folder, not a file.";
-  }
-  FileHandle file(std::fopen(Path.c_str(), "rb"));
-  if (!file) {
+  // Non-blocking, so that a FIFO without a writer cannot hang the open; then only a regular file
+  // is read, so that neither can a FIFO or a device.
+  const Descriptor file(open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (file.get() < 0 || fstat(file.get(), &status) != 0) {
     return "Cannot open " + Quoted(Path) + " for reading (" + SystemReason(errno) + ").";
   }
-  // Only the header and at most the data that is taken are read; missing bytes stay 0.
-  Bytes bytes(MostBytesRead);
-  const std::size_t header = std::fread(bytes.data(), 1, HeaderBytesRead, file.get());
-  const std::uint16_t word =
-      static_cast<std::uint16_t>(bytes[SecondDataLengthOffset] | bytes[SecondDataLengthOffset + 1] << 8);
-  const auto length = static_cast<std::int16_t>(std::min<int>(word, MaxReadDataLength + 1));
-  if (header == HeaderBytesRead) {
-    std::fread(bytes.data() + HeaderBytesRead, 1, static_cast<std::size_t>(length), file.get());
+  if (S_ISDIR(status.st_mode)) {
+    return "Cannot open " + Quoted(Path) + ": it is a folder, not a file.";
   }
-  if (std::ferror(file.get())) {
-    return "Cannot read " + Quoted(Path) + " (" + SystemReason(errno) + ").";
+  if (!S_ISREG(status.st_mode)) {
+    return "Cannot open " + Quoted(Path) + ": it is not a regular file.";
   }
-  file.reset();
 
-  variable.IVarComment = NonZeroText(bytes, CommentOffset, CommentSize);
-  variable.IVarType = bytes[TypeOffset];
-  variable.IVarName = NonZeroText(bytes, NameOffset, NameSize);
+  // The header, then the rest through the checksum that the data-length word places: more than
+  // is taken, so that the file can be judged whole.
+  Bytes head(HeaderBytesRead);
+  std::optional<std::size_t> got = ReadUpTo(file.get(), head.data(), head.size());
+  if (got == HeaderBytesRead) {
+    head.resize(PayloadOffset + WordAt(head, SecondDataLengthOffset));
+    const std::optional<std::size_t> rest =
+        ReadUpTo(file.get(), head.data() + HeaderBytesRead, head.size() - HeaderBytesRead);
+    got = rest ? std::optional(HeaderBytesRead + *rest) : std::nullopt;
+  }
+  if (!got) return "Cannot read " + Quoted(Path) + " (" + SystemReason(errno) + ").";
+  head.resize(*got);
+
+  // Data bytes past the end of the file read as 0.
+  const unsigned word = WordAt(head, SecondDataLengthOffset);
+  const auto length = static_cast<std::int16_t>(std::min<unsigned>(word, MaxReadDataLength + 1));
+  const std::size_t dataStart = std::min(head.size(), HeaderBytesRead);
+  const std::size_t present = std::min<std::size_t>(length, head.size() - dataStart);
+  const auto data = head.begin() + dataStart;
+  variable.IVarComment = NonZeroText(head, CommentOffset, CommentSize);
+  variable.IVarType = ByteAt(head, TypeOffset);
+  variable.IVarName = NonZeroText(head, NameOffset, NameSize);
   variable.IVarDataLen = length;
-  const auto data = bytes.begin() + HeaderBytesRead;
-  variable.IVarData.assign(data, data + length);
+  variable.IVarData.assign(static_cast<std::size_t>(length), 0);
+  std::copy(data, data + present, variable.IVarData.begin());
   std::fill(variable.RawData.begin(), variable.RawData.end(), 0);
-  std::copy(data, data + length, variable.RawData.begin() + 1);
+  std::copy(data, data + present, variable.RawData.begin() + 1);
+  variable.FileHead = std::move(head);
   return std::nullopt;
 }
 

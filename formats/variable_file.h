@@ -63,6 +63,9 @@ struct LoadedVariable {
   std::int16_t IVarDataLen = 0;
   Bytes IVarData;
   std::vector<std::uint8_t> RawData = std::vector<std::uint8_t>(RawDataSize + 1);
+  // The file's first bytes as read, through the checksum that the data-length word at offset 70
+  // places (74 + that word bytes), fewer when the file is shorter: what judging the file needs.
+  Bytes FileHead;
 
   // Positions 1..IVarDataLen of RawData, the input of the payload decoder.
   std::span<const std::uint8_t> LoadedData() const {
@@ -106,7 +109,8 @@ std::optional<Bytes> VariableNameFromTitle(std::string_view fileTitle);
 
 // Reads the first variable of the file at Path into variable, by fixed positions, validating
 // nothing; bytes past the end of the file read as 0. Fails, leaving variable as it was, when the
-// file cannot be opened or read.
+// file cannot be opened or read, or is not a regular file (a folder, FIFO, device or socket);
+// opening never waits for a writer.
 [[nodiscard]] FileError ReadVar(const std::filesystem::path& Path, LoadedVariable& variable);
 
 }  // namespace quilvo

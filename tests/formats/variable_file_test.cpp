@@ -1,6 +1,7 @@
 #include "formats/variable_file.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,30 @@ TEST(ReadVar, CapsTheDataLengthAt30001) {
   }
 }
 
+TEST(ReadVar, KeepsTheFileThroughTheChecksumThatTheLengthWordPlaces) {
+  struct Case {
+    unsigned word;
+    std::size_t fileSize;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {65535, 70000, 65609},  // all 65535 data bytes, beyond the 30001 taken, and the checksum
+      {100, 500, 174},        // nothing after the checksum
+      {100, 150, 150},        // a file that ends early: all of it
+      {100, 60, 60},          // ... even inside the header
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileSize);
+    TempDir dir;
+    Bytes file = HandMadeFile({'C'}, c.word, Sequence(c.fileSize));
+    file.resize(c.fileSize);
+    WriteBytes(dir / "f", file);
+    LoadedVariable variable;
+    ASSERT_EQ(ReadVar(dir / "f", variable), std::nullopt);
+    EXPECT_EQ(variable.FileHead, Bytes(file.begin(), file.begin() + c.kept));
+  }
+}
+
 TEST(ReadVar, ReadsZerosPastTheEndOfAShortFile) {
   TempDir dir;
   WriteBytes(dir / "cut", HandMadeFile({}, 10, {0x41, 0x42, 0x43}));
@@ -321,6 +346,9 @@ TEST(ReadVar, FailsWithAReasonAndLeavesTheRecordAlone) {
   WriteBytes(dir / "locked.8xp", HandMadeFile({}, 2, {1, 2}));
   std::filesystem::permissions(dir / "locked.8xp", std::filesystem::perms::none);
   std::filesystem::create_directory(dir / "folder.8xp");
+  // Opening a FIFO that nobody writes to would wait for ever, reading a device without end.
+  ASSERT_EQ(mkfifo((dir / "fifo.8xp").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "device.8xp");
 
   struct Case {
     std::string name;
@@ -330,6 +358,8 @@ TEST(ReadVar, FailsWithAReasonAndLeavesTheRecordAlone) {
       {"missing.8xp", "No such file"},
       {"locked.8xp", "Permission denied"},
       {"folder.8xp", "folder"},
+      {"fifo.8xp", "is not a regular file"},
+      {"device.8xp", "is not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
