@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t TitleExtensionLength = 4;  // ".8xp"
+constexpr std::string_view FileExtension = ".8xp";
 constexpr std::size_t HeaderBytesRead = VariableDataOffset;
 
 struct FileCloser {
@@ -40,9 +40,14 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::uint8_t UpperLatin1(std::uint8_t c) {
-  const bool lower = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
-  return lower ? static_cast<std::uint8_t>(c - 0x20) : c;
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the title ends in .8xp, in any case.
+bool HasFileExtension(std::string_view fileTitle) {
+  if (fileTitle.size() < FileExtension.size()) return false;
+  const std::string_view end = fileTitle.substr(fileTitle.size() - FileExtension.size());
+  return std::equal(end.begin(), end.end(), FileExtension.begin(),
+                    [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
 // A file name beside target that nobody else uses, for the file being written.
@@ -209,31 +214,43 @@ void VariableFileImage::WriteAtPos(std::int32_t lngByte, std::span<const std::ui
   for (const std::uint8_t b : strData) checksum += b;
 }
 
-std::optional<Bytes> VariableNameFromTitle(std::string_view fileTitle) {
-  Bytes name = Latin1FromUtf8(fileTitle);
-  if (name.size() < TitleExtensionLength) return std::nullopt;
-  name.resize(name.size() - TitleExtensionLength);
-  std::transform(name.begin(), name.end(), name.begin(), UpperLatin1);
+bool IsValidProgramName(std::string_view name) {
+  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return !name.empty() && name.size() <= NameSize && letter(name.front()) &&
+         std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle) {
+  if (!HasFileExtension(fileTitle)) return std::nullopt;
+  std::string name(fileTitle.substr(0, fileTitle.size() - FileExtension.size()));
+  for (char& c : name) c = AsciiUpper(c);
+  if (!IsValidProgramName(name)) return std::nullopt;
   return name;
+}
+
+std::string ProgramNameRule(std::string_view fileTitle) {
+  // The name as the user typed it, without the extension unless nothing else is left.
+  std::string_view name = fileTitle;
+  if (HasFileExtension(fileTitle) && fileTitle.size() > FileExtension.size()) {
+    name.remove_suffix(FileExtension.size());
+  }
+  return "\u201C" + std::string(name) +
+         "\u201D cannot be the name of a TI-83 Plus program. Choose a file name of 1 to 8 letters "
+         "A\u2013Z and digits 0\u20139 that starts with a letter, followed by .8xp, such as "
+         "LEVELS1.8xp.";
 }
 
 FileError WriteVar(const fs::path& path, std::string_view fileTitle,
                    std::span<const std::uint8_t> payload) {
-  const std::optional<Bytes> name = VariableNameFromTitle(fileTitle);
-  if (!name) {
-    return "Cannot save " + Quoted(path) + ": the file name \"" + std::string(fileTitle) +
-           "\" is too short to give a variable name; it needs at least 4 characters.";
-  }
-  if (name->size() > NameSize) {
-    return "Cannot save " + Quoted(path) + ": the file name \"" + std::string(fileTitle) +
-           "\" gives a variable name longer than 8 characters.";
-  }
+  const std::optional<std::string> name = ProgramNameFromTitle(fileTitle);
+  if (!name) return "Cannot save " + Quoted(path) + ": " + ProgramNameRule(fileTitle);
   if (payload.size() > MaxPayloadSize) {
     return "Cannot save " + Quoted(path) + ": the level pack takes " +
            std::to_string(payload.size()) + " bytes, more than the " +
            std::to_string(MaxPayloadSize) + " that a file can hold. Shorten the caption.";
   }
-  return ReplaceFile(path, BuildVariableFile(*name, payload));
+  return ReplaceFile(path, BuildVariableFile(Bytes(name->begin(), name->end()), payload));
 }
 
 FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
