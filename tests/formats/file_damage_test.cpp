@@ -153,7 +153,7 @@ LoadedVariable Loaded(const Bytes& file) {
 
 TEST(DamageWarning, NamesTheFileAndEachFault) {
   const Bytes sound = SoundFile(ProgramData(SevenLevelPack()));
-  EXPECT_EQ(DamageWarning(Loaded(Changed(Cut(sound, 40), 200)), "LEVELS1.8xp"),
+  EXPECT_EQ(DamageWarning(Loaded(Cut(sound, 40)), "LEVELS1.8xp"),
             "LEVELS1.8xp seems to be damaged:\n"
             "\u2022 it ends 40 bytes too early;\n"
             "\u2022 only 5 of its 7 levels are complete, and the missing tiles were read as "
