@@ -18,7 +18,7 @@ Bytes Latin1FromUtf8(std::string_view text) {
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
-      out.push_back(lead);
+      out.push_back(Latin1CanStore(lead) ? lead : Unmappable);
       ++i;
       continue;
     }
@@ -39,7 +39,7 @@ Bytes Latin1FromUtf8(std::string_view text) {
       ++i;
       continue;
     }
-    out.push_back(code <= 0xFF ? static_cast<std::uint8_t>(code) : Unmappable);
+    out.push_back(Latin1CanStore(code) ? static_cast<std::uint8_t>(code) : Unmappable);
     i += length;
   }
   return out;

@@ -9,8 +9,12 @@ namespace quilvo {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// UTF-8 text to ISO 8859-1 bytes, one byte per character. A character with no ISO 8859-1 code,
-// and any byte that is not valid UTF-8, becomes '?'.
+// Whether a character can stand in a caption as one byte: U+0001..U+00FF. U+0000 cannot, since a
+// zero byte ends the caption in the file.
+constexpr bool Latin1CanStore(char32_t c) { return c >= 0x01 && c <= 0xFF; }
+
+// UTF-8 text to ISO 8859-1 bytes, one byte per character. A character that Latin1CanStore refuses,
+// and any byte that is not valid UTF-8, becomes '?', so the result never holds a zero byte.
 Bytes Latin1FromUtf8(std::string_view text);
 
 // ISO 8859-1 bytes to UTF-8 text, one character per byte; every byte has a character.

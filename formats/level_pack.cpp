@@ -97,23 +97,34 @@ Bytes EncodeLevelPack(const LevelSet& levels) {
                          [&levels](int j) -> const LevelTiles& { return levels.Level(j); });
 }
 
-bool DecodeLevelPack(std::span<const std::uint8_t> data, LevelSet& levels) {
+std::optional<LevelPackLayout> FindLevelPack(std::span<const std::uint8_t> data) {
   const LoadedData d(data);
-  const std::size_t s = FindSignature(d);
-  if (s == 0) return false;
+  LevelPackLayout layout;
+  layout.signaturePosition = FindSignature(d);
+  if (layout.signaturePosition == 0) return std::nullopt;
 
   // Caption, up to the first zero byte or the end of the data.
-  const std::size_t captionStart = s + PayloadSignature.size();
-  std::size_t t = captionStart;
+  std::size_t t = layout.signaturePosition + PayloadSignature.size();
   while (t <= d.size() && d(t) != 0x00) ++t;
-  levels.SetCaption(Utf8FromLatin1(data.data() + (captionStart - 1), t - captionStart));
+  layout.captionEnd = t;
+  layout.lastLevelIndex = d(t + 1);
+  return layout;
+}
 
-  const int n = d(t + 1);
+bool DecodeLevelPack(std::span<const std::uint8_t> data, LevelSet& levels) {
+  const std::optional<LevelPackLayout> layout = FindLevelPack(data);
+  if (!layout) return false;
+
+  const LoadedData d(data);
+  const std::size_t captionStart = layout->signaturePosition + PayloadSignature.size();
+  levels.SetCaption(
+      Utf8FromLatin1(data.data() + (captionStart - 1), layout->captionEnd - captionStart));
+  const int n = layout->lastLevelIndex;
   levels.SetLastLevelIndex(n);
 
   // Records, each padded with zeros where the data ends.
-  std::size_t p = t + 2;
-  for (int j = 0; j <= n; ++j, p += LevelRecordSize) {
+  for (int j = 0; j <= n; ++j) {
+    const std::size_t p = layout->RecordPosition(j);
     LevelRecord record;
     for (std::size_t k = 0; k < LevelRecordSize; ++k) record[k] = d(p + k);
     UnpackLevelRecord(record, levels, j);

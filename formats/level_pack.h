@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -42,6 +43,21 @@ Bytes EncodeLevelPack(std::string_view caption, int lastLevelIndex,
 
 // The payload of the caption and levels 0..LastLevelIndex of the set.
 Bytes EncodeLevelPack(const LevelSet& levels);
+
+// Where a level pack lies in loaded variable data (data[0] is position 1; every position past the
+// end reads as 0), as DecodeLevelPack finds it. Positions are 1-based.
+struct LevelPackLayout {
+  std::size_t signaturePosition = 0;  // 1..10
+  std::size_t captionEnd = 0;         // the caption's terminator, or one past the data
+  int lastLevelIndex = 0;             // read at captionEnd + 1
+  // Position of level j's record.
+  std::size_t RecordPosition(int j) const {
+    return captionEnd + 2 + LevelRecordSize * static_cast<std::size_t>(j);
+  }
+};
+
+// The layout of the pack in the data, or nothing when no signature starts at positions 1..10.
+std::optional<LevelPackLayout> FindLevelPack(std::span<const std::uint8_t> data);
 
 // Decodes loaded variable data (data[0] is position 1; every position past the end reads as 0).
 // The data is a level pack when the signature starts at one of positions 1..10. Then the caption,

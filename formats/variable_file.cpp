@@ -9,6 +9,8 @@
 #include <random>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quilvo {
@@ -17,9 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t TitleExtensionLength = 4;  // ".8xp"
+constexpr std::string_view FileExtension = ".8xp";
 constexpr std::size_t HeaderBytesRead = VariableDataOffset;
-constexpr std::size_t MostBytesRead = HeaderBytesRead + MaxReadDataLength + 1;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -39,9 +40,14 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::uint8_t UpperLatin1(std::uint8_t c) {
-  const bool lower = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
-  return lower ? static_cast<std::uint8_t>(c - 0x20) : c;
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the title ends in .8xp, in any case.
+bool HasFileExtension(std::string_view fileTitle) {
+  if (fileTitle.size() < FileExtension.size()) return false;
+  const std::string_view end = fileTitle.substr(fileTitle.size() - FileExtension.size());
+  return std::equal(end.begin(), end.end(), FileExtension.begin(),
+                    [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
 // A file name beside target that nobody else uses, for the file being written.
@@ -146,12 +152,53 @@ FileError ReplaceFile(const fs::path& path, const Bytes& bytes) {
   return std::nullopt;
 }
 
+// The non-zero bytes among count bytes from offset as text; bytes past the end count as zero.
 std::string NonZeroText(const Bytes& bytes, std::size_t offset, std::size_t count) {
   Bytes kept;
-  for (std::size_t i = offset; i < offset + count; ++i) {
+  for (std::size_t i = offset; i < offset + count && i < bytes.size(); ++i) {
     if (bytes[i] != 0) kept.push_back(bytes[i]);
   }
   return Utf8FromLatin1(kept.data(), kept.size());
+}
+
+// The byte at offset, or zero past the end.
+std::uint8_t ByteAt(const Bytes& bytes, std::size_t offset) {
+  return offset < bytes.size() ? bytes[offset] : 0;
+}
+
+// The little-endian word at offset; bytes past the end count as zero.
+unsigned WordAt(const Bytes& bytes, std::size_t offset) {
+  return ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8u;
+}
+
+// Closes a file descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads until count bytes are in or the file ends: how many came, or nothing on a read error.
+std::optional<std::size_t> ReadUpTo(int fd, std::uint8_t* buffer, std::size_t count) {
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = read(fd, buffer + got, count - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
 }
 
 }  // namespace
@@ -167,64 +214,88 @@ void VariableFileImage::WriteAtPos(std::int32_t lngByte, std::span<const std::ui
   for (const std::uint8_t b : strData) checksum += b;
 }
 
-std::optional<Bytes> VariableNameFromTitle(std::string_view fileTitle) {
-  Bytes name = Latin1FromUtf8(fileTitle);
-  if (name.size() < TitleExtensionLength) return std::nullopt;
-  name.resize(name.size() - TitleExtensionLength);
-  std::transform(name.begin(), name.end(), name.begin(), UpperLatin1);
+bool IsValidProgramName(std::string_view name) {
+  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return !name.empty() && name.size() <= NameSize && letter(name.front()) &&
+         std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle) {
+  if (!HasFileExtension(fileTitle)) return std::nullopt;
+  std::string name(fileTitle.substr(0, fileTitle.size() - FileExtension.size()));
+  for (char& c : name) c = AsciiUpper(c);
+  if (!IsValidProgramName(name)) return std::nullopt;
   return name;
+}
+
+std::string ProgramNameRule(std::string_view fileTitle) {
+  // The name as the user typed it, without the extension unless nothing else is left.
+  std::string_view name = fileTitle;
+  if (HasFileExtension(fileTitle) && fileTitle.size() > FileExtension.size()) {
+    name.remove_suffix(FileExtension.size());
+  }
+  return "\u201C" + std::string(name) +
+         "\u201D cannot be the name of a TI-83 Plus program. Choose a file name of 1 to 8 letters "
+         "A\u2013Z and digits 0\u20139 that starts with a letter, followed by .8xp, such as "
+         "LEVELS1.8xp.";
 }
 
 FileError WriteVar(const fs::path& path, std::string_view fileTitle,
                    std::span<const std::uint8_t> payload) {
-  const std::optional<Bytes> name = VariableNameFromTitle(fileTitle);
-  if (!name) {
-    return "Cannot save " + Quoted(path) + ": the file name \"" + std::string(fileTitle) +
-           "\" is too short to give a variable name; it needs at least 4 characters.";
-  }
-  if (name->size() > NameSize) {
-    return "Cannot save " + Quoted(path) + ": the file name \"" + std::string(fileTitle) +
-           "\" gives a variable name longer than 8 characters.";
-  }
+  const std::optional<std::string> name = ProgramNameFromTitle(fileTitle);
+  if (!name) return "Cannot save " + Quoted(path) + ": " + ProgramNameRule(fileTitle);
   if (payload.size() > MaxPayloadSize) {
     return "Cannot save " + Quoted(path) + ": the level pack takes " +
            std::to_string(payload.size()) + " bytes, more than the " +
            std::to_string(MaxPayloadSize) + " that a file can hold. Shorten the caption.";
   }
-  return ReplaceFile(path, BuildVariableFile(*name, payload));
+  return ReplaceFile(path, BuildVariableFile(Bytes(name->begin(), name->end()), payload));
 }
 
 FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
-  std::error_code ec;
-  if (fs::is_directory(Path, ec)) {
-    return "Cannot open " + Quoted(Path) + ": it is a folder, not a file.";
-  }
-  FileHandle file(std::fopen(Path.c_str(), "rb"));
-  if (!file) {
+  // Non-blocking, so that a FIFO without a writer cannot hang the open; then only a regular file
+  // is read, so that neither can a FIFO or a device.
+  const Descriptor file(open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (file.get() < 0 || fstat(file.get(), &status) != 0) {
     return "Cannot open " + Quoted(Path) + " for reading (" + SystemReason(errno) + ").";
   }
-  // Only the header and at most the data that is taken are read; missing bytes stay 0.
-  Bytes bytes(MostBytesRead);
-  const std::size_t header = std::fread(bytes.data(), 1, HeaderBytesRead, file.get());
-  const std::uint16_t word =
-      static_cast<std::uint16_t>(bytes[SecondDataLengthOffset] | bytes[SecondDataLengthOffset + 1] << 8);
-  const auto length = static_cast<std::int16_t>(std::min<int>(word, MaxReadDataLength + 1));
-  if (header == HeaderBytesRead) {
-    std::fread(bytes.data() + HeaderBytesRead, 1, static_cast<std::size_t>(length), file.get());
+  if (S_ISDIR(status.st_mode)) {
+    return "Cannot open " + Quoted(Path) + ": it is a folder, not a file.";
   }
-  if (std::ferror(file.get())) {
-    return "Cannot read " + Quoted(Path) + " (" + SystemReason(errno) + ").";
+  if (!S_ISREG(status.st_mode)) {
+    return "Cannot open " + Quoted(Path) + ": it is not a regular file.";
   }
-  file.reset();
 
-  variable.IVarComment = NonZeroText(bytes, CommentOffset, CommentSize);
-  variable.IVarType = bytes[TypeOffset];
-  variable.IVarName = NonZeroText(bytes, NameOffset, NameSize);
+  // The header, then the rest through the checksum that the data-length word places: more than
+  // is taken, so that the file can be judged whole.
+  Bytes head(HeaderBytesRead);
+  std::optional<std::size_t> got = ReadUpTo(file.get(), head.data(), head.size());
+  if (got == HeaderBytesRead) {
+    head.resize(PayloadOffset + WordAt(head, SecondDataLengthOffset));
+    const std::optional<std::size_t> rest =
+        ReadUpTo(file.get(), head.data() + HeaderBytesRead, head.size() - HeaderBytesRead);
+    got = rest ? std::optional(HeaderBytesRead + *rest) : std::nullopt;
+  }
+  if (!got) return "Cannot read " + Quoted(Path) + " (" + SystemReason(errno) + ").";
+  head.resize(*got);
+
+  // Data bytes past the end of the file read as 0.
+  const unsigned word = WordAt(head, SecondDataLengthOffset);
+  const auto length = static_cast<std::int16_t>(std::min<unsigned>(word, MaxReadDataLength + 1));
+  const std::size_t dataStart = std::min(head.size(), HeaderBytesRead);
+  const std::size_t present = std::min<std::size_t>(length, head.size() - dataStart);
+  const auto data = head.begin() + dataStart;
+  variable.IVarComment = NonZeroText(head, CommentOffset, CommentSize);
+  variable.IVarType = ByteAt(head, TypeOffset);
+  variable.IVarName = NonZeroText(head, NameOffset, NameSize);
   variable.IVarDataLen = length;
-  const auto data = bytes.begin() + HeaderBytesRead;
-  variable.IVarData.assign(data, data + length);
+  variable.IVarData.assign(static_cast<std::size_t>(length), 0);
+  std::copy(data, data + present, variable.IVarData.begin());
   std::fill(variable.RawData.begin(), variable.RawData.end(), 0);
-  std::copy(data, data + length, variable.RawData.begin() + 1);
+  std::copy(data, data + present, variable.RawData.begin() + 1);
+  variable.FileHead = std::move(head);
   return std::nullopt;
 }
 

@@ -63,6 +63,9 @@ struct LoadedVariable {
   std::int16_t IVarDataLen = 0;
   Bytes IVarData;
   std::vector<std::uint8_t> RawData = std::vector<std::uint8_t>(RawDataSize + 1);
+  // The file's first bytes as read, through the checksum that the data-length word at offset 70
+  // places (74 + that word bytes), fewer when the file is shorter: what judging the file needs.
+  Bytes FileHead;
 
   // Positions 1..IVarDataLen of RawData, the input of the payload decoder.
   std::span<const std::uint8_t> LoadedData() const {
@@ -93,20 +96,29 @@ class VariableFileImage {
   Bytes bytes_;
 };
 
-// The variable name of a file title: the title without its last four characters, in upper case,
-// as ISO 8859-1 bytes. Empty optional when the title has fewer than four characters.
-std::optional<Bytes> VariableNameFromTitle(std::string_view fileTitle);
+// Whether a TI-83 Plus can hold name as a program name: 1 to 8 characters, letters A-Z and digits
+// 0-9, starting with a letter.
+bool IsValidProgramName(std::string_view name);
 
-// Writes the payload as a protected program named after fileTitle, replacing any file at path.
-// The file is complete (76 + payload bytes) or, on failure, whatever was at path is unchanged.
-// Fails before writing anything when the title gives no name or a name over 8 characters, or the
-// payload is longer than MaxPayloadSize.
+// The program name of a file title of the form NAME.8xp (extension in any case) whose NAME, in
+// upper case, is a valid program name: that upper-case NAME. Nothing for any other title.
+std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle);
+
+// Why a file title gives no program name, and what to choose instead, for the user. The title is
+// UTF-8.
+std::string ProgramNameRule(std::string_view fileTitle);
+
+// Writes the payload as a protected program named ProgramNameFromTitle(fileTitle), replacing any
+// file at path. The file is complete (76 + payload bytes) or, on failure, whatever was at path is
+// unchanged. Fails before writing anything when the title gives no program name or the payload is
+// longer than MaxPayloadSize.
 [[nodiscard]] FileError WriteVar(const std::filesystem::path& path, std::string_view fileTitle,
                                  std::span<const std::uint8_t> payload);
 
 // Reads the first variable of the file at Path into variable, by fixed positions, validating
 // nothing; bytes past the end of the file read as 0. Fails, leaving variable as it was, when the
-// file cannot be opened or read.
+// file cannot be opened or read, or is not a regular file (a folder, FIFO, device or socket);
+// opening never waits for a writer.
 [[nodiscard]] FileError ReadVar(const std::filesystem::path& Path, LoadedVariable& variable);
 
 }  // namespace quilvo

@@ -213,7 +213,7 @@ TEST_F(CommandsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
       {"LEVELS.8xp", 1, "LEVELS"},
       {"ABCDEFGH.8xp", 1, "ABCDEFGH"},
       {"LEVELSABC.8xp", 2, ""},  // the second dialog is cancelled
-      {"LEVELS1", 1, "LEV"},
+      {"lev2a.8xp", 1, "LEV2A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title.toStdString());

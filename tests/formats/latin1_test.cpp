@@ -5,9 +5,9 @@
 namespace quilvo {
 namespace {
 
-TEST(Latin1, EveryByteSurvivesTheTripThroughText) {
+TEST(Latin1, EveryNonZeroByteSurvivesTheTripThroughText) {
   Bytes all;
-  for (int b = 0; b <= 0xFF; ++b) all.push_back(static_cast<std::uint8_t>(b));
+  for (int b = 0x01; b <= 0xFF; ++b) all.push_back(static_cast<std::uint8_t>(b));
   EXPECT_EQ(Latin1FromUtf8(Utf8FromLatin1(all.data(), all.size())), all);
 }
 
@@ -27,6 +27,13 @@ TEST(Latin1, CharactersWithoutACodeBecomeQuestionMarks) {
       {"\xF8\x88\x80\x80\x80", {'?', '?', '?', '?', '?'}},
   };
   for (const Case& c : cases) EXPECT_EQ(Latin1FromUtf8(c.utf8), c.expected) << c.utf8;
+}
+
+TEST(Latin1, AZeroCharacterNeverBecomesAZeroByte) {
+  using namespace std::string_view_literals;
+  EXPECT_EQ(Latin1FromUtf8("A\0B"sv), (Bytes{'A', '?', 'B'}));
+  static_assert(!Latin1CanStore(U'\0') && Latin1CanStore(U'\x01') && Latin1CanStore(U'\xFF'));
+  static_assert(!Latin1CanStore(U'\x100') && !Latin1CanStore(U'\x20AC'));
 }
 
 }  // namespace

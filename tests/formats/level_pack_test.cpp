@@ -94,6 +94,13 @@ TEST(LevelPack, EncodesTheAbcExampleByteForByte) {
   EXPECT_EQ(EncodeLevelPack(levels), expected);
 }
 
+TEST(LevelPack, AZeroCharacterInTheCaptionCannotEndItEarly) {
+  LevelSet levels;
+  levels.SetCaption(std::string("A\0B", 3));
+  const Bytes expected = Concat({Signature, {'A', '?', 'B', 0x00, 0x00}, BlankRecord});
+  EXPECT_EQ(EncodeLevelPack(levels), expected);
+}
+
 TEST(LevelPack, AsksForEachLevelOnceInOrder) {
   std::vector<int> asked;
   const LevelTiles blank = BlankTiles();
@@ -131,6 +138,19 @@ void ExpectUnchanged(const LevelSet& levels) {
   EXPECT_EQ(levels.LastLevelIndex(), before.LastLevelIndex());
   EXPECT_EQ(levels.CurrentLevel(), before.CurrentLevel());
   for (int slot = 0; slot < LevelSlotCount; ++slot) EXPECT_EQ(levels.Level(slot), before.Level(slot));
+}
+
+TEST(FindLevelPack, PlacesTheAbcExampleAsAFileHoldsIt) {
+  // The size word at positions 1 and 2, the signature at 3, the caption's end at 15, the last
+  // level index at 16 and the record at 17 to 37.
+  const std::optional<LevelPackLayout> layout =
+      FindLevelPack(AsLoaded(Concat({Signature, {'A', 'B', 'C', 0x00, 0x00}, BlankRecord})));
+  ASSERT_TRUE(layout.has_value());
+  EXPECT_EQ(layout->signaturePosition, 3u);
+  EXPECT_EQ(layout->captionEnd, 15u);
+  EXPECT_EQ(layout->lastLevelIndex, 0);
+  EXPECT_EQ(layout->RecordPosition(0), 17u);
+  EXPECT_EQ(layout->RecordPosition(1), 38u);
 }
 
 TEST(DecodeLevelPack, FindsTheSignatureOnlyAtPositionsOneToTen) {

@@ -1,6 +1,7 @@
 #include "formats/variable_file.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -80,25 +81,55 @@ TEST(WriteVar, Writes376BytesForA300BytePayload) {
   EXPECT_EQ(Word(file, 374), SumOfDataSection(file));
 }
 
-TEST(WriteVar, TakesTheNameFromTheFileTitle) {
+TEST(ProgramName, ComesFromATitleOfAValidNameAndTheExtension) {
   struct Case {
     const char* title;
-    std::string name;  // the 8 bytes at offset 60
+    std::optional<std::string> name;
   };
   const Case cases[] = {
-      {"levels1.8xp", std::string("LEVELS1\0", 8)},
-      {"a b-9.8xp", std::string("A B-9\0\0\0", 8)},
-      {"ABCD", std::string(8, '\0')},
-      {"LEVELS1", std::string("LEV\0\0\0\0\0", 8)},
+      {"LEVELS1.8xp", "LEVELS1"},
+      {"lev2a.8xp", "LEV2A"},
+      {"LEVELS1.8XP", "LEVELS1"},
+      {"Pack.8Xp", "PACK"},
+      {"A.8xp", "A"},
+      {"ABCDEFGH.8xp", "ABCDEFGH"},
+      {"LEVELS1", std::nullopt},   // no extension
+      {"LEVELS.x", std::nullopt},  // another extension
+      {"LEVELS1.8xp.bak", std::nullopt},
+      {"1LEVEL.8xp", std::nullopt},  // starts with a digit
+      {"MY PACK.8xp", std::nullopt},
+      {"A-B.8xp", std::nullopt},
+      {"CAF\xC3\x89.8xp", std::nullopt},  // É is no letter A-Z
+      {"ABCDEFGHI.8xp", std::nullopt},    // 9 characters
+      {".8xp", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    TempDir dir;
-    ASSERT_EQ(WriteVar(dir / "out.8xp", c.title, Sequence(40)), std::nullopt);
-    const Bytes file = ReadBytes(dir / "out.8xp");
-    EXPECT_EQ(std::string(file.begin() + 60, file.begin() + 68), c.name);
-    EXPECT_EQ(Word(file, file.size() - 2), SumOfDataSection(file));
+    EXPECT_EQ(ProgramNameFromTitle(c.title), c.name);
+    if (c.name) {
+      EXPECT_TRUE(IsValidProgramName(*c.name));
+    }
   }
+  EXPECT_FALSE(IsValidProgramName("lev2a"));
+  EXPECT_FALSE(IsValidProgramName(""));
+}
+
+TEST(ProgramName, TheRuleQuotesTheRefusedName) {
+  EXPECT_EQ(ProgramNameRule("MY PACK.8xp"),
+            "\u201CMY PACK\u201D cannot be the name of a TI-83 Plus program. Choose a file name of "
+            "1 to 8 letters A\u2013Z and digits 0\u20139 that starts with a letter, followed by "
+            ".8xp, such as LEVELS1.8xp.");
+  EXPECT_EQ(ProgramNameRule("LEVELS.x").rfind("\u201CLEVELS.x\u201D cannot", 0), 0u);
+  EXPECT_EQ(ProgramNameRule(".8xp").rfind("\u201C.8xp\u201D cannot", 0), 0u);
+}
+
+TEST(WriteVar, WritesTheProgramNameOfTheTitle) {
+  TempDir dir;
+  ASSERT_EQ(WriteVar(dir / "out.8xp", "lev2a.8xp", Sequence(40)), std::nullopt);
+  const Bytes file = ReadBytes(dir / "out.8xp");
+  EXPECT_EQ(std::string(file.begin() + 60, file.begin() + 68), std::string("LEV2A\0\0\0", 8));
+  EXPECT_EQ(Word(file, file.size() - 2), SumOfDataSection(file));
 }
 
 TEST(WriteVar, RefusesBeforeWritingWhatCannotBeWrittenWhole) {
@@ -108,9 +139,11 @@ TEST(WriteVar, RefusesBeforeWritingWhatCannotBeWrittenWhole) {
     const char* reason;
   };
   const Case cases[] = {
-      {"abc", 32, "too short to give a variable name"},
-      {"", 32, "too short to give a variable name"},
-      {"ABCDEFGHI.8xp", 32, "longer than 8 characters"},
+      {"abc", 32, "\u201Cabc\u201D cannot be the name of a TI-83 Plus program"},
+      {"", 32, "cannot be the name of a TI-83 Plus program"},
+      {"LEVELS1", 32, "\u201CLEVELS1\u201D cannot be the name"},
+      {"MY PACK.8xp", 32, "\u201CMY PACK\u201D cannot be the name"},
+      {"ABCDEFGHI.8xp", 32, "\u201CABCDEFGHI\u201D cannot be the name"},
       {"LEVELS.8xp", MaxPayloadSize + 1, "30000 bytes, more than the 29999"},
   };
   for (const Case& c : cases) {
@@ -279,6 +312,30 @@ TEST(ReadVar, CapsTheDataLengthAt30001) {
   }
 }
 
+TEST(ReadVar, KeepsTheFileThroughTheChecksumThatTheLengthWordPlaces) {
+  struct Case {
+    unsigned word;
+    std::size_t fileSize;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {65535, 70000, 65609},  // all 65535 data bytes, beyond the 30001 taken, and the checksum
+      {100, 500, 174},        // nothing after the checksum
+      {100, 150, 150},        // a file that ends early: all of it
+      {100, 60, 60},          // ... even inside the header
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileSize);
+    TempDir dir;
+    Bytes file = HandMadeFile({'C'}, c.word, Sequence(c.fileSize));
+    file.resize(c.fileSize);
+    WriteBytes(dir / "f", file);
+    LoadedVariable variable;
+    ASSERT_EQ(ReadVar(dir / "f", variable), std::nullopt);
+    EXPECT_EQ(variable.FileHead, Bytes(file.begin(), file.begin() + c.kept));
+  }
+}
+
 TEST(ReadVar, ReadsZerosPastTheEndOfAShortFile) {
   TempDir dir;
   WriteBytes(dir / "cut", HandMadeFile({}, 10, {0x41, 0x42, 0x43}));
@@ -321,6 +378,9 @@ TEST(ReadVar, FailsWithAReasonAndLeavesTheRecordAlone) {
   WriteBytes(dir / "locked.8xp", HandMadeFile({}, 2, {1, 2}));
   std::filesystem::permissions(dir / "locked.8xp", std::filesystem::perms::none);
   std::filesystem::create_directory(dir / "folder.8xp");
+  // Opening a FIFO that nobody writes to would wait for ever, reading a device without end.
+  ASSERT_EQ(mkfifo((dir / "fifo.8xp").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "device.8xp");
 
   struct Case {
     std::string name;
@@ -330,6 +390,8 @@ TEST(ReadVar, FailsWithAReasonAndLeavesTheRecordAlone) {
       {"missing.8xp", "No such file"},
       {"locked.8xp", "Permission denied"},
       {"folder.8xp", "folder"},
+      {"fifo.8xp", "is not a regular file"},
+      {"device.8xp", "is not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
