@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "editor/caption_box.h"
 #include "editor/cell_array.h"
@@ -16,6 +18,7 @@
 #include "editor/editor_style.h"
 #include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
+#include "editor/stroke_path.h"
 #include "editor/twips.h"
 #include "editor/window_icon.h"
 
@@ -166,11 +169,25 @@ std::int16_t frmMain::getTileIndex(std::int16_t x, std::int16_t Y) const {
   return -1;
 }
 
-void frmMain::lblSelect_MouseDown(int, int Shift, double X, double Y) {
+std::int16_t frmMain::PaintableTileAt(double X, double Y) const {
   const std::optional<std::int16_t> x = WholeTwips(X);
   const std::optional<std::int16_t> y = WholeTwips(Y);
   const std::int16_t t = x && y ? getTileIndex(*x, *y) : -1;
+  // The ring is never stored, so it is never painted; nor are the strips it shares with the
+  // interior, where the screen shows the ring's cell.
+  if (t == -1 || !IsInteriorTile(t) || *x + lblSelect->Left() >= lblLevel->Left(GridColumns - 1) ||
+      *y + lblSelect->Top() >= lblLevel->Top(TileCount - GridColumns)) {
+    return -1;
+  }
+  return t;
+}
+
+void frmMain::lblSelect_MouseDown(int Button, int Shift, double X, double Y) {
+  if (Button == 0) return;  // a side button: only left, right and middle paint
+  const std::int16_t t = PaintableTileAt(X, Y);
   stroke_on_tile_ = t != -1;
+  last_x_ = X;
+  last_y_ = Y;
   if (t == -1) return;
   ++stroke_;
   PaintColour = lblLevel->BackColor(t) == BlankColour ? PaintedColour : BlankColour;
@@ -179,14 +196,17 @@ void frmMain::lblSelect_MouseDown(int, int Shift, double X, double Y) {
 }
 
 void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
+  const double fromX = std::exchange(last_x_, X);
+  const double fromY = std::exchange(last_y_, Y);
   if (Button != 1 || !stroke_on_tile_) return;
-  const std::optional<std::int16_t> x = WholeTwips(X);
-  const std::optional<std::int16_t> y = WholeTwips(Y);
-  const std::int16_t t = x && y ? getTileIndex(*x, *y) : -1;
-  if (t == -1 || lblLevel->BackColor(t) == PaintColour) return;
-  const int tiles[] = {t};
+  // Every tile between this report and the last one, so that a fast drag leaves no gaps.
+  std::vector<int> changed;
+  for (const int t : StrokeTiles(fromX, fromY, X, Y)) {
+    if (lblLevel->BackColor(t) != PaintColour) changed.push_back(t);
+  }
+  if (changed.empty()) return;
   document_.UndoStack().push(
-      new PaintTilesCommand(document_, Levels().CurrentLevel(), tiles, PaintColour, stroke_));
+      new PaintTilesCommand(document_, Levels().CurrentLevel(), changed, PaintColour, stroke_));
 }
 
 void frmMain::LevelCaption_Edited(const QString& text) {

@@ -53,6 +53,9 @@ class frmMain : public QMainWindow {
 
   // Tile under a point given in whole twips from the overlay's corner, or -1.
   std::int16_t getTileIndex(std::int16_t x, std::int16_t Y) const;
+  // The tile that a press or move at a reported point paints, or -1: the hit test's tile, but no
+  // tile of the ring.
+  std::int16_t PaintableTileAt(double X, double Y) const;
   void lblSelect_MouseDown(int Button, int Shift, double X, double Y);
   void lblSelect_MouseMove(int Button, int Shift, double X, double Y);
   void LevelCaption_Edited(const QString& text);
@@ -99,6 +102,9 @@ class frmMain : public QMainWindow {
   // stroke of its own number, which makes its moves one undo step.
   bool stroke_on_tile_ = false;
   int stroke_ = 0;
+  // The last reported pointer position, in the overlay's twips: a move paints from there.
+  double last_x_ = 0;
+  double last_y_ = 0;
 };
 
 }  // namespace quilvo

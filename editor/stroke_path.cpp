@@ -22,21 +22,27 @@ constexpr int CellSizeTwips = 375;
 // Bound(k - 1) < p <= Bound(k).
 //
 // A whole-twip position belongs to interior column c from the right edge of cell c - 1 (the strip
-// the two share goes to c - 1) up to one twip before the right edge of cell c, and the last
-// column reaches to the left edge of cell 19 inclusive. In whole overlay twips that is
-// First(c) .. First(c + 1) - 1. A real position rounds into that range exactly when it lies in
-// (First(c) - 0.5, First(c + 1) - 0.5]: First(c) is odd, so First(c) - 0.5 rounds down to the
-// even First(c) - 1, and First(c + 1) - 0.5 rounds down into the range.
+// the two share goes to c - 1) up to one twip before the right edge of cell c. The last column
+// ends one twip before the left edge of cell 19: the strip it shares with the ring is the ring's,
+// as for a press. In whole overlay twips that is First(c) .. First(c + 1) - 1. A real position
+// rounds (half to even) into that range exactly when it lies in (First(c) - 0.5, First(c + 1) -
+// 0.5]: First(c) is odd, so First(c) - 0.5 rounds down to the even First(c) - 1. Past the last
+// column First is even, and First - 0.5 itself rounds up into the ring, so that bound is the
+// double just below it.
 constexpr int FirstWholeTwip(int band, int interiorBands, int overlayOrigin) {
-  if (band == interiorBands + 1) return CellOriginTwips + CellPitchTwips * band - overlayOrigin + 1;
+  if (band == interiorBands + 1) return CellOriginTwips + CellPitchTwips * band - overlayOrigin;
   return CellOriginTwips + CellPitchTwips * (band - 1) + CellSizeTwips - overlayOrigin;
 }
+
+// Below every bound of the layout, 2^-40 is at most two steps between doubles.
+constexpr double JustBelowHalf = 0x1p-40;
 
 template <int InteriorBands, int OverlayOrigin>
 constexpr std::array<double, InteriorBands + 1> Bounds() {
   std::array<double, InteriorBands + 1> bounds{};
   for (int k = 0; k <= InteriorBands; ++k) {
-    bounds[k] = FirstWholeTwip(k + 1, InteriorBands, OverlayOrigin) - 0.5;
+    const int first = FirstWholeTwip(k + 1, InteriorBands, OverlayOrigin);
+    bounds[k] = first - 0.5 - (first % 2 == 0 ? JustBelowHalf : 0.0);
   }
   return bounds;
 }
@@ -46,17 +52,18 @@ constexpr auto RowBounds = Bounds<InteriorRows, OverlayTopTwips>();
 
 template <int InteriorBands, int OverlayOrigin>
 constexpr bool FirstWholeTwipsAreOdd() {
-  for (int band = 1; band <= InteriorBands + 1; ++band) {
+  for (int band = 1; band <= InteriorBands; ++band) {
     if (FirstWholeTwip(band, InteriorBands, OverlayOrigin) % 2 == 0) return false;
   }
   return true;
 }
 static_assert(FirstWholeTwipsAreOdd<InteriorColumns, OverlayLeftTwips>() &&
               FirstWholeTwipsAreOdd<InteriorRows, OverlayTopTwips>());
-// Window twips 495 .. 854 are column 1, 6615 .. 6960 column 18; rows alike up to 3720.
+// Window twips 495 .. 854 are column 1, 6615 .. 6959 column 18; rows alike up to 3719.
 static_assert(ColumnBounds[0] == 495 - 120 - 0.5 && ColumnBounds[1] == 855 - 120 - 0.5 &&
-              ColumnBounds[17] == 6615 - 120 - 0.5 && ColumnBounds[18] == 6961 - 120 - 0.5);
-static_assert(RowBounds[0] == 495 - 120 - 0.5 && RowBounds[9] == 3721 - 120 - 0.5);
+              ColumnBounds[17] == 6615 - 120 - 0.5 &&
+              ColumnBounds[18] == 6960 - 120 - 0.5 - JustBelowHalf);
+static_assert(RowBounds[0] == 495 - 120 - 0.5 && RowBounds[9] == 3720 - 120 - 0.5 - JustBelowHalf);
 
 template <std::size_t N>
 int Band(const std::array<double, N>& bounds, double position) {

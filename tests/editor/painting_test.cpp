@@ -26,14 +26,19 @@ TEST_P(HitTest, PaintsTheTileUnderThePress) {
   ExpectCellsShowCurrentLevel();
 }
 
-// Window twips (px, py) are overlay twips plus 120.
+// Window twips (px, py) are overlay twips plus 120. The ring's tiles, and the one-pixel strips
+// they share with the interior, are never painted.
 INSTANTIATE_TEST_SUITE_P(
     WindowTwips, HitTest,
-    ::testing::Values(HitCase{480 - 120, 480 - 120, 0}, HitCase{494 - 120, 494 - 120, 0},
+    ::testing::Values(HitCase{480 - 120, 480 - 120, -1}, HitCase{494 - 120, 494 - 120, -1},
                       HitCase{495 - 120, 495 - 120, 21}, HitCase{500 - 120, 500 - 120, 21},
                       HitCase{840 - 120, 1000 - 120, 41}, HitCase{855 - 120, 1000 - 120, 42},
-                      HitCase{480 - 120, 1000 - 120, 40}, HitCase{6960 - 120, 3720 - 120, 198},
-                      HitCase{6961 - 120, 3720 - 120, -1}, HitCase{6960 - 120, 3721 - 120, -1},
+                      HitCase{480 - 120, 1000 - 120, -1}, HitCase{494 - 120, 1000 - 120, -1},
+                      HitCase{495 - 120, 1000 - 120, 41}, HitCase{6959 - 120, 1000 - 120, 58},
+                      HitCase{6960 - 120, 1000 - 120, -1}, HitCase{1000 - 120, 494 - 120, -1},
+                      HitCase{1000 - 120, 495 - 120, 22}, HitCase{1000 - 120, 3719 - 120, 182},
+                      HitCase{1000 - 120, 3720 - 120, -1}, HitCase{6959 - 120, 3719 - 120, 198},
+                      HitCase{6960 - 120, 3720 - 120, -1}, HitCase{6961 - 120, 3720 - 120, -1},
                       HitCase{479 - 120, 1000 - 120, -1}, HitCase{0, 0, -1},
                       HitCase{7000, 3900, -1}));
 
@@ -41,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
 // come straight through the overlay's notification, as the toolkit reports twips.
 TEST_F(PaintingTest, RoundsHalfTwipsToEvenAndRejectsFarPoints) {
   const HitCase cases[] = {
-      {359.5, 1000, 40},   {358.5, 1000, -1},
-      {374.5, 1000, 40},   {375.5, 1000, 41},
-      {360, 358.5, -1},    {360, 359.5, 0},
+      {734.5, 1000, 41},   {735.5, 1000, 42},
+      {374.5, 1000, -1},   {375.5, 1000, 41},
+      {1000, 374.5, -1},   {1000, 375.5, 22},
       {32647.4, 1000, -1}, {-40000, 1000, -1},
       {1e12, 1e12, -1},    {std::numeric_limits<double>::quiet_NaN(), 1000, -1},
   };
@@ -53,6 +58,29 @@ TEST_F(PaintingTest, RoundsHalfTwipsToEvenAndRejectsFarPoints) {
     EXPECT_EQ(PaintedTiles(), c.tile < 0 ? std::vector<int>{} : std::vector<int>{c.tile});
     if (c.tile >= 0) overlay->MouseDown(1, 0, c.x, c.y);  // clear it again for the next case
   }
+}
+
+TEST_F(PaintingTest, AFastDragPaintsEveryTileItPasses) {
+  // One report every 50 pixels along row 1, then a diagonal jump down to the far corner.
+  PressTile(21);
+  for (double x = TileX(21) + 750; x < TileX(38); x += 750) Move(x, TileY(21));
+  Move(TileX(38), TileY(38));
+  Move(TileX(198), TileY(198));
+  std::vector<int> expected;
+  for (int tile = 21; tile <= 38; ++tile) expected.push_back(tile);
+  for (const int tile : {58, 78, 98, 118, 138, 158, 178, 198}) expected.push_back(tile);
+  EXPECT_EQ(PaintedTiles(), expected);
+  EXPECT_EQ(window->Document().UndoStack().count(), 1);
+  ExpectCellsShowCurrentLevel();
+}
+
+TEST_F(PaintingTest, SideButtonsDoNothing) {
+  for (const Qt::MouseButton side : {Qt::BackButton, Qt::ForwardButton}) {
+    Press(TileX(30), TileY(30), side);
+    Move(TileX(31), TileY(31), side);
+  }
+  EXPECT_TRUE(PaintedTiles().empty());
+  EXPECT_EQ(window->CurrentPaintColour(), 0u);
 }
 
 TEST_F(PaintingTest, ALeftDragCarriesThePressedTilesNewColour) {

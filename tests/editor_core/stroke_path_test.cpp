@@ -63,9 +63,11 @@ TEST(StrokeTiles, ListsEveryTileTheStrokeCrossesInOrder) {
       {"AlongTheTopRingsStrip", 400, 494.5, 7000, 494.5, {}},
       {"AlongRow1sFirstTwip", 400, 495, 1000, 495, {21, 22}},
       {"AlongTheLeftRingsStrip", 485, 400, 485, 4000, {}},
-      {"AlongColumn18sLastTwip", 6960.5, 3000, 6960.5, 4000, {158, 178, 198}},
+      {"AlongColumn18sLastTwip", 6959.4, 3000, 6959.4, 4000, {158, 178, 198}},
+      {"AlongTheStripColumn18SharesWithTheRing", 6959.5, 400, 6959.5, 4000, {}},
       {"AlongTheRightRing", 6960.6, 400, 6960.6, 4000, {}},
-      {"AlongRow9sLastTwip", 6000, 3720.4, 7000, 3720.4, {196, 197, 198}},
+      {"AlongRow9sLastTwip", 6000, 3719.4, 7000, 3719.4, {196, 197, 198}},
+      {"AlongTheStripRow9SharesWithTheRing", 6000, 3720, 7000, 3720, {}},
       {"AlongTheBottomRing", 400, 3720.6, 7000, 3720.6, {}},
       {"FromTheRingIntoTheGrid", 300, 600, 1000, 600, {21, 22}},
       {"InAndOutThroughTheRing", 480, 480, 1300, 1300, {21, 42, 63}},
@@ -74,7 +76,8 @@ TEST(StrokeTiles, ListsEveryTileTheStrokeCrossesInOrder) {
       {"FarOutside", -20000, -20000, 30000, -100, {}},
       {"AcrossFromFarAway", -1e14, 600, 1e14, 600, Range(21, 38, 1)},
       {"ZeroLengthOnATile", 600, 600, 600, 600, {21}},
-      {"ZeroLengthOnTheLastTile", 6960, 3720, 6960, 3720, {198}},
+      {"ZeroLengthOnTheLastTile", 6959, 3719, 6959, 3719, {198}},
+      {"ZeroLengthOnTheRingsCornerStrip", 6960, 3720, 6960, 3720, {}},
       {"ZeroLengthOnTheRing", 490, 600, 490, 600, {}},
   };
   for (const StrokeCase& c : cases) {
@@ -111,8 +114,8 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
-int ColumnOf(int px) { return px < 495 ? 0 : px > 6960 ? 19 : (px - 135) / 360; }
-int RowOf(int py) { return py < 495 ? 0 : py > 3720 ? 10 : (py - 135) / 360; }
+int ColumnOf(int px) { return px < 495 ? 0 : px >= 6960 ? 19 : (px - 135) / 360; }
+int RowOf(int py) { return py < 495 ? 0 : py >= 3720 ? 10 : (py - 135) / 360; }
 
 Cell CellAt(double x, double y) {
   // Whole twips, half to even as the hit test rounds, then window twips.
