@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <climits>
 #include <cmath>
@@ -21,6 +24,7 @@
 #include "editor/stroke_path.h"
 #include "editor/twips.h"
 #include "editor/window_icon.h"
+#include "formats/level_pack.h"
 
 namespace quilvo {
 
@@ -58,8 +62,10 @@ frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) 
 
   CreateMenu();
   CreateControls();
-  resize(TwipsToPixels(ClientWidthTwips),
-         TwipsToPixels(ClientHeightTwips) + menuBar()->sizeHint().height());
+  CreateStatusBar();
+  resize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips) +
+                                              menuBar()->sizeHint().height() +
+                                              statusBar()->sizeHint().height());
   Form_Load();
 }
 
@@ -92,6 +98,28 @@ void frmMain::CreateMenu() {
   mnuEdit->addAction(e_Redo);
   connect(&document_.UndoStack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
+}
+
+void frmMain::CreateStatusBar() {
+  // Permanent labels, which messages never cover and screen readers read as text.
+  lblStatusLevel = Named(new QLabel(this), "lblStatusLevel");
+  lblStatusSize = Named(new QLabel(this), "lblStatusSize");
+  statusBar()->addPermanentWidget(lblStatusLevel);
+  statusBar()->addPermanentWidget(lblStatusSize);
+  statusBar()->setSizeGripEnabled(false);
+}
+
+void frmMain::UpdateStatus() {
+  const LevelSet& levels = Levels();
+  lblStatusLevel->setText(QStringLiteral("Level %1 of %2")
+                              .arg(levels.CurrentLevel() + 1)
+                              .arg(levels.LastLevelIndex() + 1));
+  const std::size_t bytes =
+      VariableFileSize(LevelPackSize(caption_bytes_, levels.LastLevelIndex()));
+  QString size =
+      QLocale(QLocale::English).toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
+  if (bytes > Ti83PlusFreeRam) size += QStringLiteral(", too large for a TI-83 Plus's free RAM");
+  lblStatusSize->setText(size);
 }
 
 void frmMain::CreateControls() {
@@ -141,6 +169,8 @@ void frmMain::Form_Load() {
   blank.fill(BlankColour);
   lblLevel->SetBackColors(blank);
   document_.Reset();
+  caption_bytes_ = Latin1FromUtf8(Levels().Caption()).size();
+  UpdateStatus();
 }
 
 void frmMain::ShowLevel() { lblLevel->SetBackColors(Levels().Level(Levels().CurrentLevel())); }
@@ -149,6 +179,7 @@ void frmMain::lvlScroller_Change() {
   // The thumb's position: while it is dragged, Scroll comes before the value follows it.
   document_.MutableLevels().SetCurrentLevel(lvlScroller->sliderPosition());
   ShowLevel();
+  UpdateStatus();
 }
 
 std::int16_t frmMain::getTileIndex(std::int16_t x, std::int16_t Y) const {
@@ -218,13 +249,17 @@ void frmMain::DocumentChanged(const PackChange& change) {
   if (change.what & PackChange::Caption) {
     const QString caption = QString::fromStdString(Levels().Caption());
     if (LevelCaption->text() != caption) LevelCaption->setText(caption);
+    caption_bytes_ = Latin1FromUtf8(Levels().Caption()).size();
   }
   SyncScroller();
+  UpdateStatus();
 }
 
 void frmMain::ShowPack() {
   LevelCaption->setText(QString::fromStdString(Levels().Caption()));
+  caption_bytes_ = Latin1FromUtf8(Levels().Caption()).size();
   SyncScroller();
+  UpdateStatus();
 }
 
 void frmMain::UpdateTitle() {

@@ -12,6 +12,7 @@
 #include "model/level_set.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
@@ -45,6 +46,9 @@ class frmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenu();
+  void CreateStatusBar();
+  // The status bar's level and the pack's size as saved.
+  void UpdateStatus();
   void Form_Load();
 
   // The 220 cells take the tiles of the current level.
@@ -93,11 +97,14 @@ class frmMain : public QMainWindow {
   QMenu* mnuEdit = nullptr;
   QAction* e_Undo = nullptr;
   QAction* e_Redo = nullptr;
+  QLabel* lblStatusLevel = nullptr;
+  QLabel* lblStatusSize = nullptr;
   std::unique_ptr<Dialogs> ComDlg;
 
   PackDocument document_;
   LoadedVariable loaded_;
   TileColour PaintColour = 0;
+  std::size_t caption_bytes_ = 0;  // the caption's length as stored
   // Moves paint only in a stroke that began with a press on a tile; each such press starts a
   // stroke of its own number, which makes its moves one undo step.
   bool stroke_on_tile_ = false;

@@ -47,6 +47,14 @@ static_assert(SecondDataLengthOffset - DataLengthOffset == VariableHeaderLength)
 static_assert(FileComment.size() + 1 <= CommentSize);
 static_assert(FileOverhead == 76);
 
+// Bytes of the file holding a payload of payloadSize bytes.
+constexpr std::size_t VariableFileSize(std::size_t payloadSize) {
+  return FileOverhead + payloadSize;
+}
+
+// About the RAM a TI-83 Plus has free for programs: a larger file does not fit.
+inline constexpr std::size_t Ti83PlusFreeRam = 24000;
+
 // The reader takes at most this many data bytes: a larger length word reads as one more.
 inline constexpr std::int16_t MaxReadDataLength = 30000;
 // The largest payload that reads back whole: its data is the 2-byte size word plus the payload.

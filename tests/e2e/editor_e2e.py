@@ -15,7 +15,6 @@ import time
 
 NAVY = (0, 0, 128)
 RED = (255, 0, 0)
-CLIENT_HEIGHT = 338     # pixels: 5070 twips
 GRID_ORIGIN = 8         # pixels: 120 twips, the overlay's corner in the client area
 CELL_PITCH = 24         # pixels: 360 twips
 WAIT_SECONDS = 15
@@ -69,8 +68,20 @@ class Screen:
         geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
         values = dict(line.split("=", 1) for line in geometry.split())
         self.left = int(values["X"])
-        self.top = int(values["Y"]) + int(values["HEIGHT"]) - CLIENT_HEIGHT  # below the menu bar
+        self.top = wait_for("the grid drawn", lambda: self._grid_top(int(values["Y"]),
+                                                                   int(values["HEIGHT"])))
         self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+
+    def _grid_top(self, window_top, window_height):
+        """The client area's top, below the menu bar: found from the first navy pixel of cell 0's
+        inside, which lies one pixel under the cell's border."""
+        width, pixels = self.screenshot()
+        x = self.left + GRID_ORIGIN + 12
+        for y in range(window_top, window_top + window_height):
+            i = 3 * (y * width + x)
+            if tuple(pixels[i:i + 3]) == NAVY:
+                return True, y - GRID_ORIGIN - 1
+        return False, None
 
     def title(self):
         return run("xdotool", "getwindowname", self.window, env=self.env).strip()

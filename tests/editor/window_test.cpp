@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 #include "editor_fixture.h"
@@ -118,6 +120,34 @@ TEST_F(WindowTest, HasTheTahomaFontAndAnIconInTwoSizes) {
   const QList<QSize> sizes = window->windowIcon().availableSizes();
   EXPECT_TRUE(sizes.contains(QSize(16, 16)));
   EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+}
+
+TEST_F(WindowTest, TheStatusBarSaysWhichLevelIsShownAndHowLargeThePackIs) {
+  QLabel* level = Find<QLabel>("lblStatusLevel");
+  QLabel* size = Find<QLabel>("lblStatusSize");
+  const auto expect = [&](const char* levelText, const char* sizeText) {
+    EXPECT_EQ(level->text(), levelText);
+    EXPECT_EQ(size->text(), sizeText);
+  };
+  // 76 bytes of file, 11 of payload, 17 of caption and 21 a level.
+  expect("Level 1 of 1", "125 bytes");
+  QTest::mouseClick(add, Qt::LeftButton);
+  QTest::mouseClick(add, Qt::LeftButton);
+  expect("Level 3 of 3", "167 bytes");
+  scroller->setValue(1);
+  expect("Level 2 of 3", "167 bytes");
+  window->Document().UndoStack().undo();
+  expect("Level 2 of 2", "146 bytes");
+  TypeCaption("");
+  expect("Level 2 of 2", "129 bytes");
+  // One key event with the whole text, as an input method may send it.
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                  QString(23872, QLatin1Char('x')));
+  QApplication::sendEvent(caption, &typed);
+  expect("Level 2 of 2", "24,001 bytes, too large for a TI-83 Plus's free RAM");
+  // The controls keep their places above it.
+  EXPECT_EQ(window->centralWidget()->size(), QSize(497, 338));
+  EXPECT_GE(window->statusBar()->geometry().top(), window->centralWidget()->geometry().bottom());
 }
 
 TEST_F(WindowTest, TheCaptionBoxTakesAnyLength) {
