@@ -4,6 +4,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QValidator>
+
+#include "formats/latin1.h"
 
 namespace quilvo {
 
@@ -15,6 +18,47 @@ bool IsUndoOrRedoKey(const QKeyEvent* key) {
          combination == QKeyCombination(Qt::CTRL, Qt::Key_Y);
 }
 }  // namespace
+
+// Leaves out of every edit the characters that ISO 8859-1 cannot hold, and U+0000, which would end
+// the caption in the file.
+class StorableTextValidator : public QValidator {
+ public:
+  explicit StorableTextValidator(CaptionBox* box) : QValidator(box), box_(box) {}
+
+  State validate(QString& input, int& pos) const override {
+    QString kept;
+    kept.reserve(input.size());
+    QString refused;
+    int keptBeforeCursor = 0;
+    for (qsizetype i = 0; i < input.size();) {
+      char32_t character = input[i].unicode();
+      qsizetype units = 1;
+      if (input[i].isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate()) {
+        character = QChar::surrogateToUcs4(input[i], input[i + 1]);
+        units = 2;
+      }
+      if (Latin1CanStore(character)) {
+        kept += input.mid(i, units);
+        if (i < pos) keptBeforeCursor += static_cast<int>(units);
+      } else if (refused.isEmpty()) {
+        refused = character == 0 ? QStringLiteral("U+0000") : input.mid(i, units);
+      }
+      i += units;
+    }
+    if (refused.isEmpty()) return Acceptable;
+    input = kept;
+    pos = keptBeforeCursor;
+    if (box_->onRefused) box_->onRefused(refused);
+    return Acceptable;
+  }
+
+ private:
+  CaptionBox* box_;
+};
+
+CaptionBox::CaptionBox(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new StorableTextValidator(this));
+}
 
 void CaptionBox::SetUndoActions(QAction* undo, QAction* redo) {
   undo_ = undo;

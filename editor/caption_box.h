@@ -9,15 +9,18 @@ class QAction;
 namespace quilvo {
 
 // The caption's text box. Its typing is a step on the pack's undo stack, so the box leaves undo and
-// redo, by key and by its context menu, to the pack's own actions.
+// redo, by key and by its context menu, to the pack's own actions. It takes only characters that a
+// level pack can store: typed, pasted or dropped, any other is left out.
 class CaptionBox : public QLineEdit {
  public:
-  explicit CaptionBox(QWidget* parent) : QLineEdit(parent) {}
+  explicit CaptionBox(QWidget* parent);
 
   // The pack's undo and redo, offered in the context menu instead of the box's own.
   void SetUndoActions(QAction* undo, QAction* redo);
   // Told when the box loses the keyboard focus, which ends one run of typing.
   std::function<void()> onFocusLost;
+  // Told the first character left out of an edit, as text to show.
+  std::function<void(const QString& character)> onRefused;
 
  protected:
   bool event(QEvent* event) override;

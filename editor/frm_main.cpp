@@ -156,6 +156,10 @@ void frmMain::CreateControls() {
   LevelCaption->setMaxLength(INT_MAX);
   LevelCaption->SetUndoActions(e_Undo, e_Redo);
   LevelCaption->onFocusLost = [this] { document_.EndCaptionRun(); };
+  LevelCaption->onRefused = [this](const QString& character) {
+    statusBar()->showMessage(
+        QStringLiteral("\u201C%1\u201D cannot be stored in a level pack").arg(character), 5000);
+  };
   connect(LevelCaption, &QLineEdit::textEdited, this, &frmMain::LevelCaption_Edited);
 
   setTabOrder(LevelCaption, lvlScroller);

@@ -1,11 +1,13 @@
 // The commands of the buttons and the File menu.
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 
 #include "editor/caption_box.h"
 #include "editor/commands/add_level_command.h"
 #include "editor/commands/delete_level_command.h"
 #include "editor/frm_main.h"
+#include "formats/file_damage.h"
 #include "formats/level_pack.h"
 
 namespace quilvo {
@@ -89,6 +91,11 @@ void frmMain::OpenFile(const QString& path) {
   }
   document_.Opened(path);
   ShowPack();
+  // The pack is shown as read; a damaged file is read all the same, and the user is told.
+  if (const std::optional<std::string> warning =
+          DamageWarning(loaded_, QFileInfo(path).fileName().toStdString())) {
+    ComDlg->ShowWarning(QString::fromStdString(*warning), EditorTitle);
+  }
 }
 
 bool frmMain::f_Save_Click() {
@@ -98,10 +105,19 @@ bool frmMain::f_Save_Click() {
   for (;;) {
     choice = ComDlg->ShowSave(FileFilter, proposal);
     if (!choice) return false;
-    if (QStringView(choice->title).toUcs4().size() <= MaxFileTitleLength) break;
-    ComDlg->ShowMessage(QStringLiteral("Please enter a filename of 8 characters or less!"),
-                        EditorTitle);
     proposal = choice->path;
+    if (QStringView(choice->title).toUcs4().size() > MaxFileTitleLength) {
+      ComDlg->ShowMessage(QStringLiteral("Please enter a filename of 8 characters or less!"),
+                          EditorTitle);
+      continue;
+    }
+    // Only a name that a calculator can hold becomes the program's name.
+    if (!ProgramNameFromTitle(choice->title.toStdString())) {
+      ComDlg->ShowMessage(QString::fromStdString(ProgramNameRule(choice->title.toStdString())),
+                          EditorTitle);
+      continue;
+    }
+    break;
   }
 
   // Each level is made current and shown as it is packed; the last one stays shown.

@@ -1,8 +1,11 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QTest>
 
 #include "editor_fixture.h"
+#include "formats/file_damage.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
 #include "temp_dir.h"
@@ -264,7 +267,6 @@ TEST_F(CommandsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
   };
   const Case cases[] = {
       {"ReadOnlyFolder", dir / "locked" / "L.8xp", "L.8xp"},
-      {"NoVariableName", dir / "abc", "abc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,7 +282,90 @@ TEST_F(CommandsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
     ExpectScroller(2, 2);
   }
   EXPECT_EQ(testing::ReadBytes(dir / "locked" / "L.8xp"), (std::vector<std::uint8_t>{1, 2, 3}));
-  EXPECT_FALSE(std::filesystem::exists(dir / "abc"));
+}
+
+// Only a name that a TI-83 Plus can hold is saved; any other brings the rule, and the dialog comes
+// back with the name that was typed.
+TEST_F(CommandsTest, SaveTakesOnlyNamesACalculatorCanHold) {
+  struct Case {
+    QString title;
+    std::string name;  // empty: refused
+  };
+  const Case cases[] = {
+      {"LEVELS1.8xp", "LEVELS1"}, {"lev2a.8xp", "LEV2A"}, {"A.8xp", "A"},        {"1LEVEL.8xp", ""},
+      {"MY PACK.8xp", ""},        {"LEVELS.x", ""},       {"CAF\u00c9.8xp", ""}, {"abc", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title.toStdString());
+    EditorHarness fresh;
+    fresh.window->show();
+    QTest::mouseClick(fresh.add, Qt::LeftButton);
+    fresh.scroller->setValue(0);
+    const QString path = QString::fromStdString((dir / c.title.toStdString()).string());
+    fresh.dialogs->saveAnswers.push_back({path, c.title});
+    fresh.window->findChild<QAction*>("f_Save")->trigger();
+    LoadedVariable variable;
+    const bool written = !ReadVar(dir / c.title.toStdString(), variable).has_value();
+    EXPECT_EQ(written, !c.name.empty());
+    if (written) {
+      EXPECT_EQ(variable.IVarName, c.name);
+      EXPECT_TRUE(fresh.dialogs->messages.empty());
+      continue;
+    }
+    const Message rule{QString::fromStdString(ProgramNameRule(c.title.toStdString())),
+                       "Quilvo Level Editor"};
+    EXPECT_EQ(fresh.dialogs->messages, std::vector<Message>{rule});
+    EXPECT_EQ(fresh.dialogs->proposals, (std::vector<QString>{QString(), path}));
+    EXPECT_EQ(fresh.scroller->value(), 0);  // refused before any level was walked
+  }
+}
+
+TEST_F(CommandsTest, OpenWarnsOnceAboutADamagedFileAndShowsWhatItRead) {
+  struct Case {
+    const char* name;
+    std::size_t cut;  // bytes cut off the end
+    bool flipChecksum;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"Sound", 0, false, false},
+      {"ChecksumWrong", 0, true, true},
+      {"Truncated", 30, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorHarness fresh;
+    const std::filesystem::path path = dir / (std::string(c.name) + ".8xp");
+    WritePack(path, "Damaged", 2);
+    std::vector<std::uint8_t> bytes = testing::ReadBytes(path);
+    if (c.flipChecksum) bytes.back() ^= 0x01;
+    bytes.resize(bytes.size() - c.cut);
+    testing::WriteBytes(path, bytes);
+    fresh.dialogs->openAnswers.push_back(Choice(path));
+    fresh.window->findChild<QAction*>("f_Open")->trigger();
+    EXPECT_EQ(fresh.levels().LastLevelIndex(), 2);  // read all the same
+    EXPECT_TRUE(fresh.dialogs->messages.empty());
+    ASSERT_EQ(fresh.dialogs->warnings.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_EQ(fresh.dialogs->warnings[0].title, "Quilvo Level Editor");
+      LoadedVariable variable;
+      ASSERT_EQ(ReadVar(path, variable), std::nullopt);
+      EXPECT_EQ(fresh.dialogs->warnings[0].text.toStdString(),
+                *DamageWarning(variable, path.filename().string()));
+    }
+  }
+}
+
+TEST_F(CommandsTest, OpenOfANamedPipeReturnsAtOnceWithAMessage) {
+  const std::filesystem::path fifo = dir / "pipe.8xp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  PressTile(30);
+  dialogs->questionAnswers.push_back(SaveChangesAnswer::Discard);
+  Open(fifo);  // would block for good without a writer if it were opened as a file
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_TRUE(dialogs->messages[0].text.contains("is not a regular file"));
+  EXPECT_TRUE(dialogs->messages[0].text.contains(QString::fromStdString(fifo.string())));
+  EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
 }
 
 TEST_F(CommandsTest, SaveReplacesALongerFileAndCancelWritesNothing) {

@@ -128,9 +128,10 @@ class EditorHarness {
     caption->setFocus();
     caption->selectAll();
     if (text.isEmpty()) QTest::keyClick(caption, Qt::Key_Delete);
-    // Key events that carry only their text, so that any character can be typed.
-    for (const QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    // A key event for each character, carrying only its text, so that any character can be
+    // typed; one beyond the 16-bit range comes as its two halves in one event, as from a keyboard.
+    for (const char32_t c : text.toUcs4()) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
       QApplication::sendEvent(caption, &press);
     }
   }

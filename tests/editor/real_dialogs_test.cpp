@@ -124,8 +124,7 @@ TEST_F(RealDialogsTest, AsksWithSaveDiscardAndCancelBeforeDiscardingChanges) {
         EXPECT_EQ(box->icon(), QMessageBox::Question);
         EXPECT_EQ(box->standardButtons(),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        EXPECT_EQ(box->defaultButton(),
-                  static_cast<QPushButton*>(box->button(QMessageBox::Save)));
+        EXPECT_EQ(box->defaultButton(), static_cast<QPushButton*>(box->button(QMessageBox::Save)));
         QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
       },
       &questionSeen);

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -148,6 +150,45 @@ TEST_F(WindowTest, TheStatusBarSaysWhichLevelIsShownAndHowLargeThePackIs) {
   // The controls keep their places above it.
   EXPECT_EQ(window->centralWidget()->size(), QSize(497, 338));
   EXPECT_GE(window->statusBar()->geometry().top(), window->centralWidget()->geometry().bottom());
+}
+
+// Typed or pasted, a character that a level pack cannot store is left out, and the status bar
+// says so; the rest of the text is taken.
+TEST_F(WindowTest, TheCaptionBoxTakesOnlyWhatAPackCanStore) {
+  struct Case {
+    const char* name;
+    QString text;
+    bool paste;
+    QString caption;
+    QString message;
+  };
+  const QString nul(QChar(0));
+  const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+  const Case cases[] = {
+      {"TypedEuro", "A\u20ACB", false, "AB", "\u201C\u20AC\u201D cannot be stored in a level pack"},
+      {"TypedEmoji", "x" + emoji + "y", false, "xy",
+       "\u201C" + emoji + "\u201D cannot be stored in a level pack"},
+      {"PastedNul", "A" + nul + "B\u00E9", true, "AB\u00E9",
+       "\u201CU+0000\u201D cannot be stored in a level pack"},
+      {"PastedEuroAndEmoji", "1\u20AC2" + emoji + "3", true, "123",
+       "\u201C\u20AC\u201D cannot be stored in a level pack"},
+      {"PastedLatin1", "Caf\u00E9 \u00FF", true, "Caf\u00E9 \u00FF", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorHarness fresh;
+    fresh.caption->setFocus();
+    fresh.caption->selectAll();
+    if (c.paste) {
+      QGuiApplication::clipboard()->setText(c.text);
+      fresh.caption->paste();
+    } else {
+      fresh.TypeCaption(c.text);
+    }
+    EXPECT_EQ(fresh.caption->text(), c.caption);
+    EXPECT_EQ(QString::fromStdString(fresh.levels().Caption()), c.caption);
+    EXPECT_EQ(fresh.window->statusBar()->currentMessage(), c.message);
+  }
 }
 
 TEST_F(WindowTest, TheCaptionBoxTakesAnyLength) {
