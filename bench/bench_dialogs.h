@@ -13,6 +13,8 @@ class BenchDialogs : public Dialogs {
   void ShowMessage(const QString&, const QString&) override { ++messages; }
   void ShowWarning(const QString&, const QString&) override { ++messages; }
   SaveChangesAnswer AskToSaveChanges(const QString&) override { return SaveChangesAnswer::Discard; }
+  void ShowAbout(const QString&, const QString&) override {}
+  void ShowAboutQt() override {}
 
   std::optional<FileChoice> open;
   std::optional<FileChoice> save;

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QValidator>
 
 #include "formats/latin1.h"
@@ -87,6 +89,15 @@ void CaptionBox::keyPressEvent(QKeyEvent* event) {
 void CaptionBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (onFocusLost) onFocusLost();
+}
+
+void CaptionBox::dragEnterEvent(QDragEnterEvent* event) {
+  // Files dropped here are for the window, which opens them, not text for the caption.
+  if (event->mimeData()->hasUrls()) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::dragEnterEvent(event);
 }
 
 void CaptionBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -62,4 +62,10 @@ SaveChangesAnswer QtDialogs::AskToSaveChanges(const QString& question) {
   }
 }
 
+void QtDialogs::ShowAbout(const QString& title, const QString& text) {
+  QMessageBox::about(parent_, title, text);
+}
+
+void QtDialogs::ShowAboutQt() { QMessageBox::aboutQt(parent_); }
+
 }  // namespace quilvo

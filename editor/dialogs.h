@@ -32,6 +32,10 @@ class Dialogs {
   virtual void ShowWarning(const QString& text, const QString& title) = 0;
   // A question titled like the window, with Save (the default), Discard and Cancel.
   virtual SaveChangesAnswer AskToSaveChanges(const QString& question) = 0;
+  // The About box: title and rich text.
+  virtual void ShowAbout(const QString& title, const QString& text) = 0;
+  // Qt's own About box.
+  virtual void ShowAboutQt() = 0;
 };
 
 // The dialogs of Qt: QFileDialog and QMessageBox, modal to the parent window.
@@ -43,6 +47,8 @@ class QtDialogs : public Dialogs {
   void ShowMessage(const QString& text, const QString& title) override;
   void ShowWarning(const QString& text, const QString& title) override;
   SaveChangesAnswer AskToSaveChanges(const QString& question) override;
+  void ShowAbout(const QString& title, const QString& text) override;
+  void ShowAboutQt() override;
 
  private:
   std::optional<FileChoice> Run(QFileDialog& dialog);

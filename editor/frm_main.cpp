@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUrl>
 
 #include <climits>
 #include <cmath>
@@ -25,6 +29,7 @@
 #include "editor/twips.h"
 #include "editor/window_icon.h"
 #include "formats/level_pack.h"
+#include "quilvo_version.h"
 
 namespace quilvo {
 
@@ -52,6 +57,7 @@ Widget* Named(Widget* widget, const char* name) {
 frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) {
   EditorStyle::Install();
   if (!ComDlg) ComDlg = std::make_unique<QtDialogs>(this);
+  setAcceptDrops(true);  // a .8xp file dropped on the window is opened
   document_.onChanged = [this](const PackChange& change) { DocumentChanged(change); };
   document_.onFileChanged = [this] { UpdateTitle(); };
   UpdateTitle();
@@ -61,6 +67,7 @@ frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) 
   setWindowIcon(WindowIcon());
 
   CreateMenu();
+  CreateHelpMenu();
   CreateControls();
   CreateStatusBar();
   resize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips) +
@@ -98,6 +105,27 @@ void frmMain::CreateMenu() {
   mnuEdit->addAction(e_Redo);
   connect(&document_.UndoStack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
+}
+
+void frmMain::CreateHelpMenu() {
+  QMenu* help = Named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
+  QAction* about = Named(help->addAction(QStringLiteral("About Quilvo Level Editor")), "h_About");
+  QAction* aboutQt = Named(help->addAction(QStringLiteral("About Qt")), "h_AboutQt");
+  about->setMenuRole(QAction::AboutRole);
+  aboutQt->setMenuRole(QAction::AboutQtRole);
+  connect(about, &QAction::triggered, this, &frmMain::h_About_Click);
+  connect(aboutQt, &QAction::triggered, this, [this] { ComDlg->ShowAboutQt(); });
+}
+
+void frmMain::h_About_Click() {
+  ComDlg->ShowAbout(
+      QStringLiteral("About Quilvo Level Editor"),
+      QStringLiteral("<h3>Quilvo Level Editor %1</h3>"
+                     "<p>Paints the levels of Quilvo, a game for the TI-83 Plus graphing "
+                     "calculator, and saves them as program files (.8xp) for the calculator.</p>"
+                     "<p>Built with Qt %2, running on Qt %3.</p>")
+          .arg(QStringLiteral(QUILVO_VERSION), QStringLiteral(QT_VERSION_STR),
+               QString::fromLatin1(qVersion())));
 }
 
 void frmMain::CreateStatusBar() {
@@ -271,6 +299,30 @@ void frmMain::UpdateTitle() {
   setWindowTitle(name.isEmpty() ? QStringLiteral("Quilvo Level Editor[*]")
                                 : name + QStringLiteral("[*] \u2014 Quilvo Level Editor"));
   setWindowModified(document_.IsModified());
+}
+
+namespace {
+// The local .8xp file that a drop brings, if it brings one.
+std::optional<QString> DroppedPack(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+  const QUrl url = data->urls().constFirst();
+  if (!url.isLocalFile() ||
+      !url.toLocalFile().endsWith(QStringLiteral(".8xp"), Qt::CaseInsensitive)) {
+    return std::nullopt;
+  }
+  return url.toLocalFile();
+}
+}  // namespace
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedPack(event->mimeData())) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = DroppedPack(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  if (MaySaveChanges(QStringLiteral("before opening another file?"))) OpenFile(*path);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

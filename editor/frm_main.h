@@ -12,6 +12,8 @@
 #include "model/level_set.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -42,11 +44,15 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
   void CreateMenu();
   void CreateStatusBar();
+  void CreateHelpMenu();
+  void h_About_Click();
   // The status bar's level and the pack's size as saved.
   void UpdateStatus();
   void Form_Load();

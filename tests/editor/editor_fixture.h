@@ -44,6 +44,10 @@ class FakeDialogs : public Dialogs {
   void ShowWarning(const QString& text, const QString& title) override {
     warnings.push_back({text, title});
   }
+  void ShowAbout(const QString& title, const QString& text) override {
+    abouts.push_back({text, title});
+  }
+  void ShowAboutQt() override { ++aboutQts; }
   SaveChangesAnswer AskToSaveChanges(const QString& question) override {
     questions.push_back(question);
     if (questionAnswers.empty()) return SaveChangesAnswer::Discard;
@@ -58,6 +62,8 @@ class FakeDialogs : public Dialogs {
   std::vector<QString> filters;
   std::vector<Message> messages;
   std::vector<Message> warnings;
+  std::vector<Message> abouts;
+  int aboutQts = 0;
   // What the Save dialog offered each time: a path, or empty.
   std::vector<QString> proposals;
   // Answers to the question before unsaved changes are lost; none left is Discard.

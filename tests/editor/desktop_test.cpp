@@ -1,0 +1,104 @@
+// The window among the desktop's programs: files dropped on it, and the Help menu.
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+#include "editor_fixture.h"
+#include "formats/level_pack.h"
+#include "formats/variable_file.h"
+#include "quilvo_version.h"
+#include "temp_dir.h"
+
+namespace quilvo::testing {
+namespace {
+
+class DesktopTest : public EditorTest {
+ protected:
+  // Drags data over the target and drops it there, as the window system would; true when the
+  // drop was taken.
+  bool Drop(QWidget* target, QMimeData& data) {
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+  }
+  TempDir dir;
+};
+
+TEST_F(DesktopTest, ADroppedPackOpensThroughTheQuestionAndOtherDropsAreIgnored) {
+  const std::filesystem::path pack = dir / "DROPPED.8xp";
+  LevelSet pack3;
+  pack3.SetLastLevelIndex(2);
+  pack3.SetCaption("Dropped");
+  ASSERT_EQ(WriteVar(pack, "DROPPED.8xp", EncodeLevelPack(pack3)), std::nullopt);
+  testing::WriteBytes(dir / "notes.txt", {'h', 'i'});
+  PressTile(30);
+
+  struct Case {
+    const char* name;
+    std::function<void(QMimeData&)> fill;
+  };
+  const QUrl packUrl = QUrl::fromLocalFile(QString::fromStdString(pack.string()));
+  const Case ignored[] = {
+      {"Text", [](QMimeData& d) { d.setText("DROPPED.8xp"); }},
+      {"AnotherFile",
+       [&](QMimeData& d) {
+         d.setUrls({QUrl::fromLocalFile(QString::fromStdString((dir / "notes.txt").string()))});
+       }},
+      {"TwoFiles",
+       [&](QMimeData& d) {
+         d.setUrls({packUrl, packUrl});
+       }},
+      {"RemoteFile", [](QMimeData& d) { d.setUrls({QUrl("https://quilvo.example/A.8xp")}); }},
+  };
+  for (const Case& c : ignored) {
+    SCOPED_TRACE(c.name);
+    QMimeData data;
+    c.fill(data);
+    EXPECT_FALSE(Drop(window.get(), data));
+    EXPECT_TRUE(dialogs->questions.empty());
+    EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
+  }
+
+  // On the caption box too a file goes to the window; the question comes first.
+  QMimeData data;
+  data.setUrls({packUrl});
+  data.setText(packUrl.toLocalFile());
+  dialogs->questionAnswers.push_back(SaveChangesAnswer::Cancel);
+  EXPECT_TRUE(Drop(caption, data));
+  EXPECT_EQ(dialogs->questions.size(), 1u);
+  EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
+  EXPECT_EQ(caption->text(), "Quilvo Level File");
+
+  dialogs->questionAnswers.push_back(SaveChangesAnswer::Discard);
+  EXPECT_TRUE(Drop(window.get(), data));
+  EXPECT_EQ(levels().LastLevelIndex(), 2);
+  EXPECT_EQ(caption->text(), "Dropped");
+  EXPECT_EQ(window->windowTitle(), "DROPPED.8xp[*] \u2014 Quilvo Level Editor");
+}
+
+TEST_F(DesktopTest, TheHelpMenuTellsTheVersionAndQtsVersion) {
+  const QList<QAction*> menus = window->menuBar()->actions();
+  ASSERT_FALSE(menus.isEmpty());
+  QMenu* help = Find<QMenu>("mnuHelp");
+  EXPECT_EQ(menus.last()->menu(), help);
+  EXPECT_EQ(help->actions(),
+            (QList<QAction*>{Find<QAction>("h_About"), Find<QAction>("h_AboutQt")}));
+  Find<QAction>("h_About")->trigger();
+  ASSERT_EQ(dialogs->abouts.size(), 1u);
+  EXPECT_EQ(dialogs->abouts[0].title, "About Quilvo Level Editor");
+  EXPECT_TRUE(dialogs->abouts[0].text.contains("Quilvo Level Editor " QUILVO_VERSION));
+  EXPECT_TRUE(dialogs->abouts[0].text.contains(qVersion()));
+  EXPECT_TRUE(dialogs->abouts[0].text.contains("TI-83 Plus"));
+  Find<QAction>("h_AboutQt")->trigger();
+  EXPECT_EQ(dialogs->aboutQts, 1);
+}
+
+}  // namespace
+}  // namespace quilvo::testing
