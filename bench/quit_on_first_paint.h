@@ -1,16 +1,16 @@
 #pragma once
 
+#include <qguiapplication_platform.h>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
-#include <qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <unistd.h>
 
 namespace quilvo::bench {
 
@@ -43,9 +43,11 @@ class QuitOnFirstPaint : public QObject {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     char line[32];
-    const int size = std::snprintf(line, sizeof line, "%lld\n",
-                                   static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
-    const bool written = size > 0 && write(STDOUT_FILENO, line, static_cast<std::size_t>(size)) == size;
+    const int size =
+        std::snprintf(line, sizeof line, "%lld\n",
+                      static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
+    const bool written =
+        size > 0 && write(STDOUT_FILENO, line, static_cast<std::size_t>(size)) == size;
     _exit(written ? 0 : 1);
   }
 
