@@ -1,5 +1,5 @@
-// A bare Qt main window of the editor's size up to its first paint: the baseline of
-// scripts/bench-startup.
+// A bare Qt main window of the editor's size up to its first pixels, the baseline of
+// scripts/bench-startup: the first paint fills the window with the style's background.
 #include <QApplication>
 #include <QMainWindow>
 
@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QMainWindow window;
-  window.resize(497, 356);  // the editor window's size on the offscreen platform
+  window.resize(497, 356);  // the editor window's size, on an X server as offscreen
   quilvo::bench::QuitOnFirstPaint quit;
   window.installEventFilter(&quit);
   window.show();

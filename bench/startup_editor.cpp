@@ -1,4 +1,4 @@
-// The editor's start-up up to its first paint, for scripts/bench-startup.
+// The editor's start-up up to its first pixels, for scripts/bench-startup.
 #include <QApplication>
 
 #include "editor/frm_main.h"
