@@ -135,6 +135,7 @@ void frmMain::CreateStatusBar() {
   statusBar()->addPermanentWidget(lblStatusLevel);
   statusBar()->addPermanentWidget(lblStatusSize);
   statusBar()->setSizeGripEnabled(false);
+  lblStatusSize->setContentsMargins(0, 0, 6, 0);  // clear of the window's edge
 }
 
 void frmMain::UpdateStatus() {
