@@ -28,6 +28,20 @@ TileColour SlotContent(const LevelSet& levels, int slot) {
   return first;
 }
 
+// The level count, the current level and the markers of the first slots and the last two, as a
+// case of the tables below expects them.
+template <typename Case>
+void ExpectSlots(const LevelSet& levels, const Case& c) {
+  EXPECT_EQ(levels.LastLevelIndex(), c.expectedLast);
+  EXPECT_EQ(levels.CurrentLevel(), c.expectedCurrent);
+  for (std::size_t slot = 0; slot < c.expectedFirstSlots.size(); ++slot) {
+    EXPECT_EQ(SlotContent(levels, static_cast<int>(slot)), c.expectedFirstSlots[slot])
+        << "slot " << slot;
+  }
+  EXPECT_EQ(SlotContent(levels, 254), c.expected254);
+  EXPECT_EQ(SlotContent(levels, 255), c.expected255);
+}
+
 TEST(LevelSet, ResetGivesOneBlankLevelAndTheDefaultCaption) {
   LevelSet levels;
   MarkAllSlots(levels);
@@ -91,14 +105,7 @@ TEST_P(LevelShifting, MovesSlotsExactly) {
   const bool accepted = c.operation == Operation::Add ? levels.AddLevel() : levels.DeleteLevel();
 
   EXPECT_EQ(accepted, c.accepted);
-  EXPECT_EQ(levels.LastLevelIndex(), c.expectedLast);
-  EXPECT_EQ(levels.CurrentLevel(), c.expectedCurrent);
-  for (std::size_t slot = 0; slot < c.expectedFirstSlots.size(); ++slot) {
-    EXPECT_EQ(SlotContent(levels, static_cast<int>(slot)), c.expectedFirstSlots[slot])
-        << "slot " << slot;
-  }
-  EXPECT_EQ(SlotContent(levels, 254), c.expected254);
-  EXPECT_EQ(SlotContent(levels, 255), c.expected255);
+  ExpectSlots(levels, c);
 }
 
 // Markers: slot i starts as Marker(i), written here as i + 1.
@@ -187,14 +194,7 @@ TEST_P(LevelEditing, MovesSlotsExactly) {
   }
 
   EXPECT_EQ(accepted, c.accepted);
-  EXPECT_EQ(levels.LastLevelIndex(), c.expectedLast);
-  EXPECT_EQ(levels.CurrentLevel(), c.expectedCurrent);
-  for (std::size_t slot = 0; slot < c.expectedFirstSlots.size(); ++slot) {
-    EXPECT_EQ(SlotContent(levels, static_cast<int>(slot)), c.expectedFirstSlots[slot])
-        << "slot " << slot;
-  }
-  EXPECT_EQ(SlotContent(levels, 254), c.expected254);
-  EXPECT_EQ(SlotContent(levels, 255), c.expected255);
+  ExpectSlots(levels, c);
 }
 
 // Markers: slot i starts as Marker(i), written here as i + 1. Slot and to come first.
