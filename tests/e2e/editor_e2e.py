@@ -180,6 +180,21 @@ class Screen:
         wait_for(f"the {title} dialog", probe)
         time.sleep(0.2)  # the dialog takes the keyboard focus once it is mapped
 
+    def wait_for_message(self):
+        """Waits for a message box: a window titled like the editor that is not its main window."""
+        def probe():
+            found = run("xdotool", "search", "--onlyvisible", "--name", "^Quilvo Level Editor$",
+                        env=self.env, check=False).split()
+            others = [w for w in found if w != self.window]
+            return bool(others), others
+        wait_for("a message box", probe)
+        time.sleep(0.2)  # the box takes the keyboard focus once it is mapped
+
+    def save_screenshot(self, name):
+        os.makedirs(self.artifacts, exist_ok=True)
+        subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root",
+                        os.path.join(self.artifacts, name)], timeout=WAIT_SECONDS, check=False)
+
     def save_failure_screenshot(self):
         os.makedirs(self.artifacts, exist_ok=True)
         path = os.path.join(self.artifacts, "editor-e2e-failure.png")
@@ -302,31 +317,96 @@ def scenario(screen, workdir):
     wait_for("the editor to end after Discard", lambda: (screen.editor.poll() is not None, None))
 
 
+def scenario_hostile_input(screen, workdir):
+    """What a hostile or careless user tries: a caption with characters no pack can hold, a name
+    no calculator can hold, a damaged file and a named pipe."""
+    # A pasted caption keeps what a pack can store; the status bar names what it left out.
+    subprocess.run(["xclip", "-selection", "clipboard"], input="Caf\u00e9 \u20ac5".encode(),
+                   env=screen.env, timeout=WAIT_SECONDS, check=True)
+    screen.click(240, 321)
+    screen.keys("ctrl+a", "ctrl+v")
+    screen.drag([21, 22], RED)
+    screen.save_screenshot("e2e-caption-refused.png")
+
+    # A refused name brings the rule, and the dialog comes back with the typed name.
+    screen.keys("ctrl+s")
+    screen.wait_for_dialog("Save")
+    screen.type("1LEVEL")
+    screen.keys("Return")
+    screen.wait_for_message()
+    screen.save_screenshot("e2e-refused-name.png")
+    screen.keys("Return")
+    screen.wait_for_dialog("Save")
+    screen.keys("ctrl+a")
+    screen.type("HOSTILE")
+    screen.keys("Return")
+    path = os.path.join(workdir, "HOSTILE.8xp")
+    expected = expected_file(b"HOSTILE", b"Caf\xe9 5", [{21, 22}])
+    wait_for(f"{path} with the caption stored", lambda: (
+        os.path.exists(path) and open(path, "rb").read() == expected,
+        open(path, "rb").read().hex() if os.path.exists(path) else "no file"))
+    if os.path.exists(os.path.join(workdir, "1LEVEL.8xp")):
+        raise Failure("a file was written under the refused name")
+
+    # A damaged file opens with a warning and shows what it holds.
+    with open(os.path.join(workdir, "DAMAGED.8xp"), "wb") as f:
+        f.write(expected[:-12])
+    screen.click(240, 321)  # without a window manager the focus comes back with a click
+    screen.keys("ctrl+o")
+    screen.wait_for_dialog("Open")
+    screen.type("DAMAGED.8xp")
+    screen.keys("Return")
+    screen.wait_for_message()
+    screen.save_screenshot("e2e-damaged-warning.png")
+    screen.keys("Return")
+    screen.wait_for_title("DAMAGED.8xp \u2014 Quilvo Level Editor")
+    screen.wait_until_cells({21: RED, 22: RED, 23: NAVY}, "the damaged file's level")
+
+    # A named pipe is refused at once; the window stays as it was.
+    os.mkfifo(os.path.join(workdir, "PIPE.8xp"))
+    screen.click(240, 321)
+    screen.keys("ctrl+o")
+    screen.wait_for_dialog("Open")
+    screen.type("PIPE.8xp")
+    screen.keys("Return")
+    screen.wait_for_message()
+    screen.keys("Return")
+    screen.drag([41], RED)  # the window answers
+    screen.wait_for_title("DAMAGED.8xp* \u2014 Quilvo Level Editor")
+
+
+SCENARIOS = (scenario, scenario_hostile_input)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     editor = os.path.abspath(sys.argv[1])
     artifacts = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else ".")
     close_tool = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else "close_window")
-    for tool in ("Xvfb", "xdotool", "import"):
+    for tool in ("Xvfb", "xdotool", "import", "xclip"):
         if not shutil.which(tool):
             sys.exit(f"editor_e2e: {tool} is not installed")
-    workdir = tempfile.mkdtemp(prefix="quilvo-e2e-")
-    screen = None
-    try:
-        screen = Screen(editor, workdir, artifacts, close_tool)
-        scenario(screen, workdir)
-        print("editor_e2e: 1 passed, 0 failed")
-    except Failure as failure:
-        shot = screen.save_failure_screenshot() if screen else None
-        print(f"editor_e2e: FAILED: {failure}", file=sys.stderr)
-        if shot:
-            print(f"editor_e2e: screenshot saved to {shot}", file=sys.stderr)
-        sys.exit(1)
-    finally:
-        if screen:
-            screen.close()
-        shutil.rmtree(workdir, ignore_errors=True)
+    passed = 0
+    for run_scenario in SCENARIOS:  # each on an editor and a folder of its own
+        workdir = tempfile.mkdtemp(prefix="quilvo-e2e-")
+        screen = None
+        try:
+            screen = Screen(editor, workdir, artifacts, close_tool)
+            run_scenario(screen, workdir)
+            passed += 1
+        except Failure as failure:
+            shot = screen.save_failure_screenshot() if screen else None
+            print(f"editor_e2e: {run_scenario.__name__} FAILED: {failure}", file=sys.stderr)
+            if shot:
+                print(f"editor_e2e: screenshot saved to {shot}", file=sys.stderr)
+            print(f"editor_e2e: {passed} passed, 1 failed")
+            sys.exit(1)
+        finally:
+            if screen:
+                screen.close()
+            shutil.rmtree(workdir, ignore_errors=True)
+    print(f"editor_e2e: {passed} passed, 0 failed")
 
 
 if __name__ == "__main__":
