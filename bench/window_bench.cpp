@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -310,6 +311,17 @@ BENCHMARK_CAPTURE(BM_UndoRedo, RedoStroke, Step::Stroke, Direction::Redo)
     ->UseRealTime()
     ->Iterations(200);
 
+// The process's resident memory, in bytes.
+long ResidentBytes() {
+  long pages = 0;
+  long resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
 // The heap that the undo stack holds after 10,000 strokes of 10 tiles each: the strokes go back
 // and forth over one row, so that each changes its 10 tiles.
 void BM_UndoStackMemory(benchmark::State& state) {
@@ -318,6 +330,7 @@ void BM_UndoStackMemory(benchmark::State& state) {
   EditorWindow w(state, FullPackLast);
   for (auto _ : state) {
     const std::size_t before = mallinfo2().uordblks;
+    const long residentBefore = ResidentBytes();
     for (int s = 0; s < Strokes; ++s) {
       const double y = 360.0 * 2 + 187;
       w.Mouse(QEvent::MouseButtonPress, 360.0 + 187, y, Qt::LeftButton, Qt::LeftButton);
@@ -329,6 +342,7 @@ void BM_UndoStackMemory(benchmark::State& state) {
     }
     w.Repaint();
     const std::size_t after = mallinfo2().uordblks;
+    state.counters["resident_MB"] = static_cast<double>(ResidentBytes() - residentBefore) / 1e6;
     if (w.Stack().count() != Strokes) state.SkipWithError("not one step a stroke");
     state.counters["heap_MB"] = static_cast<double>(after - before) / 1e6;
     state.counters["bytes_per_stroke"] = static_cast<double>(after - before) / Strokes;
