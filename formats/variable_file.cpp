@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <random>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "formats/safe_file.h"
 
 namespace quilvo {
 
@@ -21,11 +19,6 @@ namespace {
 
 constexpr std::string_view FileExtension = ".8xp";
 constexpr std::size_t HeaderBytesRead = VariableDataOffset;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Quoted(const fs::path& path) {
   std::string quoted = "\"";
@@ -48,39 +41,6 @@ bool HasFileExtension(std::string_view fileTitle) {
   const std::string_view end = fileTitle.substr(fileTitle.size() - FileExtension.size());
   return std::equal(end.begin(), end.end(), FileExtension.begin(),
                     [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
-}
-
-// A file name beside target that nobody else uses, for the file being written.
-fs::path TemporaryPathBeside(const fs::path& target) {
-  static std::mt19937_64 generator{std::random_device{}()};
-  char suffix[17];
-  std::snprintf(suffix, sizeof suffix, "%016llx",
-                static_cast<unsigned long long>(generator()));
-  std::string name = ".";
-  name += target.filename().string();
-  name += '.';
-  name += suffix;
-  name += ".tmp";
-  return target.parent_path() / name;
-}
-
-// Writes bytes to a new file at path, replacing nothing: the file is created exclusively.
-FileError WriteNewFile(const fs::path& path, const fs::path& target, const Bytes& bytes) {
-  FileHandle file(std::fopen(path.c_str(), "wbx"));
-  if (!file) {
-    return "Cannot save " + Quoted(target) + ": the file cannot be created in " +
-           Quoted(path.parent_path()) + " (" + SystemReason(errno) + ").";
-  }
-  // On disk before the rename, so that a crash right after it cannot leave an empty file.
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-  const int writeError = errno;
-  const bool closed = std::fclose(file.release()) == 0;
-  if (!written || !closed) {
-    return "Cannot save " + Quoted(target) + ": writing the file failed (" +
-           SystemReason(written ? errno : writeError) + "). The former file is unchanged.";
-  }
-  return std::nullopt;
 }
 
 // The whole file, field by field, with the checksum over the data section.
@@ -108,49 +68,6 @@ Bytes BuildVariableFile(const Bytes& name, std::span<const std::uint8_t> payload
   return image.bytes();
 }
 
-// The file a path names, following links, also one whose target does not exist yet.
-fs::path FollowLinks(fs::path path) {
-  std::error_code ec;
-  for (int hops = 0; hops < 16 && fs::is_symlink(path, ec); ++hops) {
-    const fs::path next = fs::read_symlink(path, ec);
-    if (ec) break;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return path;
-}
-
-// Puts bytes at path: written beside it, then renamed over it, so that a failure never loses the
-// former file. A write-protected file stays protected.
-FileError ReplaceFile(const fs::path& path, const Bytes& bytes) {
-  std::error_code ec;
-  const fs::path target = FollowLinks(path);
-  const fs::file_status existing = fs::status(target, ec);
-  if (fs::is_directory(existing)) {
-    return "Cannot save " + Quoted(path) + ": it is a folder, not a file.";
-  }
-  if (fs::exists(existing)) {
-    FileHandle writable(std::fopen(target.c_str(), "r+b"));
-    if (!writable) {
-      return "Cannot save " + Quoted(path) + ": the file cannot be written (" +
-             SystemReason(errno) + ").";
-    }
-  }
-
-  const fs::path temporary = TemporaryPathBeside(target);
-  if (FileError error = WriteNewFile(temporary, path, bytes)) {
-    fs::remove(temporary, ec);
-    return error;
-  }
-  if (fs::exists(existing)) fs::permissions(temporary, existing.permissions(), ec);
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    const std::string reason = ec.message();
-    fs::remove(temporary, ec);
-    return "Cannot save " + Quoted(path) + ": the file cannot be replaced (" + reason +
-           "). The former file is unchanged.";
-  }
-  return std::nullopt;
-}
 
 // The non-zero bytes among count bytes from offset as text; bytes past the end count as zero.
 std::string NonZeroText(const Bytes& bytes, std::size_t offset, std::size_t count) {
@@ -250,7 +167,7 @@ FileError WriteVar(const fs::path& path, std::string_view fileTitle,
            std::to_string(payload.size()) + " bytes, more than the " +
            std::to_string(MaxPayloadSize) + " that a file can hold. Shorten the caption.";
   }
-  return ReplaceFile(path, BuildVariableFile(Bytes(name->begin(), name->end()), payload));
+  return ReplaceFileContents(path, BuildVariableFile(Bytes(name->begin(), name->end()), payload));
 }
 
 FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {

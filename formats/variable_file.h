@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/file_error.h"
 #include "formats/latin1.h"
 
 namespace quilvo {
@@ -80,10 +81,6 @@ struct LoadedVariable {
     return {RawData.data() + 1, static_cast<std::size_t>(IVarDataLen)};
   }
 };
-
-// A failure of a file operation, in words for the user: which file and what went wrong.
-// Empty when the operation succeeded.
-using FileError = std::optional<std::string>;
 
 // The low 16 bits of lngNum, low byte first.
 std::array<std::uint8_t, 2> NumToWord(std::int32_t lngNum);

@@ -1,53 +1,64 @@
 // Feeds arbitrary bytes to the file reader and the level pack decoder. Whatever is accepted as a
-// pack must come back unchanged after encoding, saving and reopening it.
-
-#include <unistd.h>
+// pack must come back unchanged after encoding, saving and reopening it, and whatever libtifiles
+// reads as a TI-83 Plus variable the reader must read the same.
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
 
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
+#include "fuzz/fuzz_support.h"
 #include "model/level_set.h"
 
 namespace fs = std::filesystem;
 using namespace quilvo;
-
-// Aborts with the failed condition, so that the crash report says which property broke.
-#define REQUIRE(condition)                                                          \
-  do {                                                                              \
-    if (!(condition)) {                                                             \
-      std::fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                 \
-    }                                                                               \
-  } while (false)
+using quilvo::fuzz::WorkFolder;
+using quilvo::fuzz::WriteFile;
 
 namespace {
-
-// One folder per process, so that parallel jobs never share files. Never freed: the exit handler
-// that removes the folder still needs it.
-const fs::path* workFolder = nullptr;
-
-void RemoveWorkFolder() {
-  std::error_code ec;
-  fs::remove_all(*workFolder, ec);
-}
-
-void WriteFile(const fs::path& path, const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  REQUIRE(file != nullptr);
-  REQUIRE(size == 0 || std::fwrite(data, 1, size, file) == size);
-  REQUIRE(std::fclose(file) == 0);
-}
 
 // The byte at 0-based index i of the loaded data; the decoder reads zeros past its end.
 std::uint8_t At(std::span<const std::uint8_t> data, std::size_t i) {
   return i < data.size() ? data[i] : 0;
+}
+
+unsigned WordAt(std::span<const std::uint8_t> file, std::size_t offset) {
+  return At(file, offset) | At(file, offset + 1) << 8;
+}
+
+// libtifiles and ReadVar must read the same first variable wherever both read it from the same
+// bytes. The library takes the data length from the first copy (offset 57) and ReadVar from the
+// second (offset 70); the library lays the variable header out by the header-length word (offset
+// 55) and ReadVar always assumes 13. So the property holds where the word is 13, both copies agree
+// and the length is at most what ReadVar takes whole. The library refuses a file that ends inside
+// its data, and neither checks the checksum. Its name is the name field up to the first zero byte,
+// where ReadVar keeps every non-zero byte of the field.
+void RequireAgreementWithTiLibrary(const fs::path& path, std::span<const std::uint8_t> file,
+                                   const LoadedVariable& variable) {
+  const unsigned length = WordAt(file, SecondDataLengthOffset);
+  if (file.size() < VariableDataOffset ||
+      WordAt(file, HeaderLengthOffset) != VariableHeaderLength ||
+      WordAt(file, DataLengthOffset) != length ||
+      length > static_cast<unsigned>(MaxReadDataLength)) {
+    return;
+  }
+  const std::optional<fuzz::TiLibraryFile> library = fuzz::ReadWithTiLibrary(path);
+  if (!library || !library->ti83Plus || library->entries == 0) return;
+
+  REQUIRE(library->type == variable.IVarType);
+  REQUIRE(library->data.size() == static_cast<std::size_t>(variable.IVarDataLen));
+  REQUIRE(library->data == variable.IVarData);
+
+  const std::string libraryName = Utf8FromLatin1(library->name.data(), library->name.size());
+  REQUIRE(variable.IVarName.starts_with(libraryName));
+  const auto field = file.subspan(NameOffset, NameSize);
+  const auto firstZero = std::find(field.begin(), field.end(), 0);
+  if (std::all_of(firstZero, field.end(), [](std::uint8_t b) { return b == 0; })) {
+    REQUIRE(variable.IVarName == libraryName);
+  }
 }
 
 // Re-encoding a decoded pack must give back the input's own bytes from the signature on, padded
@@ -73,23 +84,21 @@ void RequireSameBytes(std::span<const std::uint8_t> data, std::size_t signatureI
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  workFolder = new fs::path(fs::temp_directory_path() /
-                            ("quilvo-fuzz-" + std::to_string(static_cast<long>(getpid()))));
-  fs::create_directories(*workFolder);
-  std::atexit(RemoveWorkFolder);
+  fuzz::StartTiLibrary();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  const fs::path input = *workFolder / "input.8xp";
+  const fs::path input = WorkFolder() / "input.8xp";
   WriteFile(input, bytes, size);
   LoadedVariable variable;
   REQUIRE(!ReadVar(input, variable));
+  RequireAgreementWithTiLibrary(input, {bytes, size}, variable);
   const std::span<const std::uint8_t> data = variable.LoadedData();
 
   // Accepted exactly when the first occurrence of the signature starts at position 1..10.
-  const auto found = std::search(data.begin(), data.end(), PayloadSignature.begin(),
-                                 PayloadSignature.end());
+  const auto found =
+      std::search(data.begin(), data.end(), PayloadSignature.begin(), PayloadSignature.end());
   const auto signatureIndex = static_cast<std::size_t>(found - data.begin());
   LevelSet levels;
   const bool accepted = DecodeLevelPack(data, levels);
@@ -100,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   RequireSameBytes(data, signatureIndex, payload);
 
   LevelSet again;
-  const fs::path saved = *workFolder / "again.8xp";
+  const fs::path saved = WorkFolder() / "again.8xp";
   if (payload.size() <= MaxPayloadSize) {
     REQUIRE(!WriteVar(saved, "AGAIN.8xp", payload));
     LoadedVariable reread;

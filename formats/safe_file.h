@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+
+#include "formats/file_error.h"
+
+namespace quilvo {
+
+// A chain of symbolic links longer than this is refused, as the system refuses it when opening.
+inline constexpr int MaxLinksFollowed = 40;
+// Names tried for the temporary file before giving up, each time another one was taken.
+inline constexpr int TemporaryNameTries = 8;
+
+// The temporary file beside target that the number names: hidden, and ending in ".tmp".
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target,
+                                          std::uint64_t number);
+
+// Points where tests look into a replacement. Both are optional.
+struct ReplaceSeams {
+  // The numbers of the temporary names to try, in turn; random when empty.
+  std::function<std::uint64_t()> nextNumber;
+  // Called with the temporary file, open for writing, before any byte is written to it.
+  std::function<void(const std::filesystem::path& temporary, int fd)> beforeWrite;
+};
+
+// Makes the file at path hold exactly bytes. A chain of symbolic links is followed to the file it
+// ends at, which is replaced and keeps its mode and, where the process may set them, its owner and
+// group; the links stay links. The bytes are written to a new file beside it, synced, renamed over
+// it, and the folder synced, so that the file is complete at every moment and on disk afterwards.
+// Fails with a message naming path when the path is a folder, a file that cannot be written or
+// is not an ordinary file, a chain of links that loops or is longer than MaxLinksFollowed, or when
+// creating, writing or renaming fails; the former file is then unchanged and nothing but the
+// temporary file that this call created is removed. Fails too when syncing the folder fails after
+// the rename, with the new file in place.
+[[nodiscard]] FileError ReplaceFileContents(const std::filesystem::path& path,
+                                            std::span<const std::uint8_t> bytes);
+[[nodiscard]] FileError ReplaceFileContents(const std::filesystem::path& path,
+                                            std::span<const std::uint8_t> bytes,
+                                            const ReplaceSeams& seams);
+
+}  // namespace quilvo
