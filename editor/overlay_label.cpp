@@ -46,4 +46,8 @@ void OverlayLabel::mouseMoveEvent(QMouseEvent* event) {
   Report(MouseMove, ButtonState(event->buttons()), event);
 }
 
+void OverlayLabel::leaveEvent(QEvent*) {
+  if (MouseLeave) MouseLeave();
+}
+
 }  // namespace quilvo

@@ -22,11 +22,14 @@ class OverlayLabel : public QWidget {
   MouseHandler MouseDown;
   // Called on every move, with or without a button down, with the buttons held.
   MouseHandler MouseMove;
+  // Called when the pointer leaves the label.
+  std::function<void()> MouseLeave;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   double left_;
