@@ -98,6 +98,8 @@ void frmMain::CreateMenu() {
   mnuEdit->addAction(e_Redo);
   connect(&document_.UndoStack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
+
+  CreateLevelMenu();
 }
 
 void frmMain::CreateStatusBar() {
@@ -120,6 +122,7 @@ void frmMain::UpdateStatus() {
       QLocale(QLocale::English).toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
   if (bytes > Ti83PlusFreeRam) size += QStringLiteral(", too large for a TI-83 Plus's free RAM");
   lblStatusSize->setText(size);
+  UpdateLevelActions();
 }
 
 void frmMain::CreateControls() {
@@ -136,6 +139,7 @@ void frmMain::CreateControls() {
     lblSelect_MouseMove(b, s, x, y);
   };
   lblSelect->MouseLeave = [this] { lblLevel->SetOutlinedTile(-1); };
+  lblSelect->WheelNotches = [this](int notches) { lblSelect_Wheel(notches); };
 
   lvlScroller = Named(new LevelScroller(client), "lvlScroller");
   lvlScroller->setGeometry(TwipsRect(120, 4200, 5535, 375));
