@@ -1,6 +1,7 @@
 #include "editor/overlay_label.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -38,7 +39,9 @@ OverlayLabel::OverlayLabel(QWidget* parent, int leftTwips, int topTwips, int wid
   setMouseTracking(true);  // moves are reported with no button down too
 }
 
-void OverlayLabel::paintEvent(QPaintEvent*) {
+void OverlayLabel::paintEvent(QPaintEvent* event) {
+  // Most repaints are of cells inside the grid, away from the border: nothing to draw then.
+  if (rect().adjusted(1, 1, -1, -1).contains(event->region().boundingRect())) return;
   QPainter painter(this);
   painter.setPen(Qt::black);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
