@@ -2,6 +2,7 @@
 // action the pending events are processed, which paints and flushes the window.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "bench_dialogs.h"
 #include "editor/frm_main.h"
 #include "editor/twips.h"
+#include "formats/level_text.h"
 #include "worst_case.h"
 
 namespace quilvo::bench {
@@ -75,6 +77,9 @@ class EditorWindow {
     save = Find<QAction>("f_Save");
     undo = Find<QAction>("e_Undo");
     redo = Find<QAction>("e_Redo");
+    duplicate = Find<QAction>("l_Duplicate");
+    moveLater = Find<QAction>("l_MoveLater");
+    paste = Find<QAction>("l_Paste");
     Repaint();
     Open();
     if (window_->Levels().LastLevelIndex() != lastLevelIndex)
@@ -122,6 +127,9 @@ class EditorWindow {
   QAction* save = nullptr;
   QAction* undo = nullptr;
   QAction* redo = nullptr;
+  QAction* duplicate = nullptr;
+  QAction* moveLater = nullptr;
+  QAction* paste = nullptr;
   QUndoStack& Stack() { return window_->Document().UndoStack(); }
 
  private:
@@ -262,6 +270,112 @@ void BM_PaintStroke(benchmark::State& state) {
       StrokeMoves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PaintStroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A press on the first interior tile and 1,000 moves with the button held, each across the whole
+// interior from one corner to the opposite one and back, so that every move walks the longest
+// segment there is and paints it. Only the first crossing changes tiles: the stroke's
+// colour is fixed at the press, so later crossings find their tiles painted already.
+constexpr double NearCornerX = 360.0 + 20;
+constexpr double NearCornerY = 360.0 + 20;
+constexpr double FarCornerX = 360.0 * (GridColumns - 1) - 20;
+constexpr double FarCornerY = 360.0 * (GridRows - 1) - 20;
+
+void BM_DiagonalStroke(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    w.Mouse(QEvent::MouseButtonPress, NearCornerX, NearCornerY, Qt::LeftButton, Qt::LeftButton);
+    w.Repaint();
+    for (int m = 0; m < StrokeMoves; ++m) {
+      const bool far = m % 2 == 0;
+      w.Mouse(QEvent::MouseMove, far ? FarCornerX : NearCornerX, far ? FarCornerY : NearCornerY,
+              Qt::NoButton, Qt::LeftButton);
+      w.Repaint();
+    }
+    w.Mouse(QEvent::MouseButtonRelease, NearCornerX, NearCornerY, Qt::LeftButton, Qt::NoButton);
+    w.Repaint();
+    w.Pause();
+    if (w.Stack().count() != 1) state.SkipWithError("the stroke was not one step");
+    w.Open();
+    w.Resume();
+  }
+  state.SetItemsProcessed(state.iterations() * StrokeMoves);
+  state.counters["per_move"] = benchmark::Counter(
+      StrokeMoves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DiagonalStroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first move of that stroke, the one that changes tiles: those of its segment that differ from
+// the pressed tile's new colour, half of them on the checkerboard.
+void BM_DiagonalMove(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    w.Pause();
+    w.Mouse(QEvent::MouseButtonPress, NearCornerX, NearCornerY, Qt::LeftButton, Qt::LeftButton);
+    w.Repaint();
+    w.Resume();
+    w.Mouse(QEvent::MouseMove, FarCornerX, FarCornerY, Qt::NoButton, Qt::LeftButton);
+    w.Repaint();
+    w.Pause();
+    w.Mouse(QEvent::MouseButtonRelease, FarCornerX, FarCornerY, Qt::LeftButton, Qt::NoButton);
+    w.Open();
+    w.Resume();
+  }
+}
+BENCHMARK(BM_DiagonalMove)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Duplicate moves as many levels as Add: level 0 of the largest pack that takes another level.
+void BM_DuplicateAtLevel0(benchmark::State& state) {
+  EditorWindow w(state, AddablePackLast);
+  for (auto _ : state) {
+    w.duplicate->trigger();
+    w.Repaint();
+    w.Pause();
+    if (w.Levels().LastLevelIndex() != AddablePackLast + 1 || w.Levels().CurrentLevel() != 1) {
+      state.SkipWithError("duplicate failed");
+    }
+    w.Open();
+    w.Resume();
+  }
+}
+BENCHMARK(BM_DuplicateAtLevel0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Level 0 swapped with level 1. The moved level stays shown, so the cells keep their colours and
+// only the scroll bar's thumb and the status bar change.
+void BM_MoveLater(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  for (auto _ : state) {
+    w.moveLater->trigger();
+    w.Repaint();
+    w.Pause();
+    if (w.Levels().CurrentLevel() != 1) state.SkipWithError("move failed");
+    w.scroller->setValue(0);
+    w.Repaint();
+    w.Resume();
+  }
+}
+BENCHMARK(BM_MoveLater)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A level pasted over level 0 from the clipboard's text, each paste flipping every interior tile:
+// reading the text, the step and the whole grid's repaint.
+void BM_Paste(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  const LevelTiles& shown = w.Levels().Level(0);
+  const QString texts[] = {QString::fromStdString(LevelToText(InvertedLevel(shown))),
+                           QString::fromStdString(LevelToText(shown))};
+  int next = 0;
+  for (auto _ : state) {
+    w.Pause();
+    QGuiApplication::clipboard()->setText(texts[next]);
+    next = 1 - next;
+    w.Resume();
+    w.paste->trigger();
+    w.Repaint();
+  }
+  if (w.Messages() != 0 || w.Stack().count() != state.iterations()) {
+    state.SkipWithError("paste failed");
+  }
+}
+BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Undo and redo of the steps that change the most: a Delete at level 0 of 256 levels, which moves
 // every level, and the 1,000-move stroke. Each is timed with its repaint; the step itself is made

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "editor/twips.h"
 
 namespace quilvo {
@@ -38,16 +40,44 @@ void CellArray::SetBackColors(const LevelTiles& colours) {
   update();
 }
 
+void CellArray::SetOutlinedTile(int tile) {
+  if (outlined_ == tile) return;
+  if (outlined_ >= 0) update(CellRect(outlined_));
+  outlined_ = tile;
+  if (outlined_ >= 0) update(CellRect(outlined_));
+}
+
 void CellArray::paintEvent(QPaintEvent* event) {
   // Each cell is its colour inside a one-pixel black border, and the border of a cell lies under
   // the next cell's: so the block is black, and every cell's inside is filled over it. Fills are
-  // several times cheaper than outlines.
+  // several times cheaper than outlines. The dirty region is taken rectangle by rectangle, so
+  // that two cells far apart do not repaint the cells between them.
+  constexpr int Pitch = TwipsToPixels(PitchTwips);
   QPainter painter(this);
-  const QRect dirty = event->rect();
-  painter.fillRect(dirty, Qt::black);
-  for (int i = 0; i < TileCount; ++i) {
-    const QRect inside = CellRect(i).adjusted(1, 1, -1, -1);
-    if (inside.intersects(dirty)) painter.fillRect(inside, ToQColor(colours_[i]));
+  for (const QRect& dirty : event->region()) {
+    painter.fillRect(dirty, Qt::black);
+    // Only the rows and columns the rectangle meets, with one to spare on the near side for the
+    // pixel by which each cell overlaps the next.
+    const int firstColumn = std::max(0, dirty.left() / Pitch - 1);
+    const int lastColumn = std::min(GridColumns - 1, dirty.right() / Pitch);
+    const int firstRow = std::max(0, dirty.top() / Pitch - 1);
+    const int lastRow = std::min(GridRows - 1, dirty.bottom() / Pitch);
+    for (int row = firstRow; row <= lastRow; ++row) {
+      for (int column = firstColumn; column <= lastColumn; ++column) {
+        const int i = GridColumns * row + column;
+        const QRect inside = CellRect(i).adjusted(1, 1, -1, -1) & dirty;
+        if (!inside.isEmpty()) painter.fillRect(inside, ToQColor(colours_[i]));
+      }
+    }
+  }
+  if (outlined_ >= 0) {
+    // The frame is the outermost pixel of the cell's inside; insides never overlap.
+    const QRect frame = CellRect(outlined_).adjusted(1, 1, -1, -1);
+    const QColor light(0xE0, 0xE0, 0xE0);
+    painter.fillRect(frame.left(), frame.top(), frame.width(), 1, light);
+    painter.fillRect(frame.left(), frame.bottom(), frame.width(), 1, light);
+    painter.fillRect(frame.left(), frame.top(), 1, frame.height(), light);
+    painter.fillRect(frame.right(), frame.top(), 1, frame.height(), light);
   }
 }
 

@@ -29,6 +29,11 @@ class CellArray : public QWidget {
   // Sets every cell at once, with one repaint.
   void SetBackColors(const LevelTiles& colours);
 
+  // The cell drawn with a light frame inside its border, its colour unchanged, or -1 for none.
+  // Moving the frame repaints only the cell it leaves and the cell it reaches.
+  int OutlinedTile() const { return outlined_; }
+  void SetOutlinedTile(int tile);
+
   double Left(int i) const { return OriginTwips + PitchTwips * (i % GridColumns); }
   double Top(int i) const { return OriginTwips + PitchTwips * (i / GridColumns); }
   double Width(int) const { return SizeTwips; }
@@ -41,6 +46,7 @@ class CellArray : public QWidget {
   QRect CellRect(int i) const;
 
   LevelTiles colours_;
+  int outlined_ = -1;
 };
 
 }  // namespace quilvo

@@ -105,6 +105,8 @@ void frmMain::CreateMenu() {
   mnuEdit->addAction(e_Redo);
   connect(&document_.UndoStack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
+
+  CreateLevelMenu();
 }
 
 void frmMain::CreateHelpMenu() {
@@ -149,6 +151,7 @@ void frmMain::UpdateStatus() {
       QLocale(QLocale::English).toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
   if (bytes > Ti83PlusFreeRam) size += QStringLiteral(", too large for a TI-83 Plus's free RAM");
   lblStatusSize->setText(size);
+  UpdateLevelActions();
 }
 
 void frmMain::CreateControls() {
@@ -164,6 +167,8 @@ void frmMain::CreateControls() {
   lblSelect->MouseMove = [this](int b, int s, double x, double y) {
     lblSelect_MouseMove(b, s, x, y);
   };
+  lblSelect->MouseLeave = [this] { lblLevel->SetOutlinedTile(-1); };
+  lblSelect->WheelNotches = [this](int notches) { lblSelect_Wheel(notches); };
 
   lvlScroller = Named(new LevelScroller(client), "lvlScroller");
   lvlScroller->setGeometry(TwipsRect(120, 4200, 5535, 375));
@@ -249,6 +254,7 @@ std::int16_t frmMain::PaintableTileAt(double X, double Y) const {
 void frmMain::lblSelect_MouseDown(int Button, int Shift, double X, double Y) {
   if (Button == 0) return;  // a side button: only left, right and middle paint
   const std::int16_t t = PaintableTileAt(X, Y);
+  lblLevel->SetOutlinedTile(t);
   stroke_on_tile_ = t != -1;
   last_x_ = X;
   last_y_ = Y;
@@ -260,6 +266,8 @@ void frmMain::lblSelect_MouseDown(int Button, int Shift, double X, double Y) {
 }
 
 void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
+  // The tile a press here would paint is outlined, by the same rule.
+  lblLevel->SetOutlinedTile(PaintableTileAt(X, Y));
   const double fromX = std::exchange(last_x_, X);
   const double fromY = std::exchange(last_y_, Y);
   if (Button != 1 || !stroke_on_tile_) return;

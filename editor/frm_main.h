@@ -53,7 +53,7 @@ class frmMain : public QMainWindow {
   void CreateStatusBar();
   void CreateHelpMenu();
   void h_About_Click();
-  // The status bar's level and the pack's size as saved.
+  // The status bar's level and the pack's size as saved, and the Level menu's greyed items.
   void UpdateStatus();
   void Form_Load();
 
@@ -118,6 +118,39 @@ class frmMain : public QMainWindow {
   // The last reported pointer position, in the overlay's twips: a move paints from there.
   double last_x_ = 0;
   double last_y_ = 0;
+
+  // The Level menu and the keys that move between levels (frm_main_level_commands.cpp).
+  void CreateLevelMenu();
+  // Greys the items that cannot act on the level shown; after every change and change of level.
+  void UpdateLevelActions();
+  void l_Duplicate_Click();
+  // Swaps the current level with its neighbour, by -1 earlier or +1 later; it stays shown.
+  void MoveCurrentLevel(int by);
+  void l_Clear_Click();
+  void l_Invert_Click();
+  void l_Copy_Click();
+  void l_Paste_Click();
+  // One step that gives the current level these tiles; no step when they are the ones it has.
+  void ReplaceCurrentLevel(const LevelTiles& tiles, const QString& text);
+  // Shows the level so many levels on (negative: back), through the scroll bar; stops at the ends.
+  void StepLevel(int by);
+  void lblSelect_Wheel(int notches);
+
+  QMenu* mnuLevel = nullptr;
+  QAction* l_Add = nullptr;
+  QAction* l_Delete = nullptr;
+  QAction* l_Duplicate = nullptr;
+  QAction* l_MoveEarlier = nullptr;
+  QAction* l_MoveLater = nullptr;
+  QAction* l_Clear = nullptr;
+  QAction* l_Invert = nullptr;
+  QAction* l_Copy = nullptr;
+  QAction* l_Paste = nullptr;
+  // Window actions with no menu item: Alt+Left, Alt+Right, Alt+Home and Alt+End.
+  QAction* nav_Previous = nullptr;
+  QAction* nav_Next = nullptr;
+  QAction* nav_First = nullptr;
+  QAction* nav_Last = nullptr;
 };
 
 }  // namespace quilvo

@@ -1,13 +1,20 @@
 #include "editor/overlay_label.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 #include "editor/twips.h"
 
 namespace quilvo {
 
 namespace {
+// One notch of a mouse wheel, in the eighths of a degree that Qt reports.
+constexpr int NotchEighths = 120;
+
 int ButtonState(Qt::MouseButtons buttons) {
   return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
          (buttons & Qt::MiddleButton ? 4 : 0);
@@ -32,7 +39,9 @@ OverlayLabel::OverlayLabel(QWidget* parent, int leftTwips, int topTwips, int wid
   setMouseTracking(true);  // moves are reported with no button down too
 }
 
-void OverlayLabel::paintEvent(QPaintEvent*) {
+void OverlayLabel::paintEvent(QPaintEvent* event) {
+  // Most repaints are of cells inside the grid, away from the border: nothing to draw then.
+  if (rect().adjusted(1, 1, -1, -1).contains(event->region().boundingRect())) return;
   QPainter painter(this);
   painter.setPen(Qt::black);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -44,6 +53,27 @@ void OverlayLabel::mousePressEvent(QMouseEvent* event) {
 
 void OverlayLabel::mouseMoveEvent(QMouseEvent* event) {
   Report(MouseMove, ButtonState(event->buttons()), event);
+}
+
+void OverlayLabel::leaveEvent(QEvent*) {
+  if (MouseLeave) MouseLeave();
+}
+
+void OverlayLabel::wheelEvent(QWheelEvent* event) {
+  // The larger of the two axes; Qt reports a turn away from the user, or to the left, as positive,
+  // which moves a horizontal scroll bar back.
+  const QPoint angle = event->angleDelta();
+  int back = std::abs(angle.y()) >= std::abs(angle.x()) ? angle.y() : angle.x();
+  if (event->inverted()) back = -back;
+  const int eighths = -back;
+  if ((eighths > 0 && wheel_eighths_ < 0) || (eighths < 0 && wheel_eighths_ > 0)) {
+    wheel_eighths_ = 0;
+  }
+  wheel_eighths_ += eighths;
+  const int notches = wheel_eighths_ / NotchEighths;  // towards zero, keeping the remainder
+  wheel_eighths_ -= notches * NotchEighths;
+  event->accept();
+  if (notches != 0 && WheelNotches) WheelNotches(notches);
 }
 
 }  // namespace quilvo

@@ -22,15 +22,25 @@ class OverlayLabel : public QWidget {
   MouseHandler MouseDown;
   // Called on every move, with or without a button down, with the buttons held.
   MouseHandler MouseMove;
+  // Called when the pointer leaves the label.
+  std::function<void()> MouseLeave;
+  // Called with each whole number of wheel notches turned over the label, in the sense of a
+  // horizontal scroll bar's wheel: positive towards the user or to the right, negative away from
+  // the user or to the left (flipped when the system reverses the wheel). Turns of less than a
+  // notch, as touchpads report, add up until they make one; turning back starts afresh.
+  std::function<void(int notches)> WheelNotches;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   double left_;
   double top_;
+  int wheel_eighths_ = 0;  // turned but not yet reported, in eighths of a degree
 };
 
 }  // namespace quilvo

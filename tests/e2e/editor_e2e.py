@@ -375,7 +375,66 @@ def scenario_hostile_input(screen, workdir):
     screen.wait_for_title("DAMAGED.8xp* \u2014 Quilvo Level Editor")
 
 
-SCENARIOS = (scenario, scenario_hostile_input)
+def level_scenario(screen, workdir):
+    row = set(range(41, 59))   # row 2 of the interior, columns 1 to 18
+    level1 = {101}
+
+    # A fast drag across the row: a press on its first tile, then moves 50 pixels apart, about two
+    # tiles, with no waiting between them; every tile of the row is painted all the same.
+    x, y = (int(v) for v in screen.cell_centre(41))
+    end = int(screen.cell_centre(58)[0])
+    moves = ["mousemove", str(x), str(y), "mousedown", "1"]
+    for step in range(x + 50, end, 50):
+        moves += ["mousemove", str(step), str(y)]
+    moves += ["mousemove", str(end), str(y), "mouseup", "1"]
+    screen.xdotool(*moves)
+    screen.wait_until_cells(grid(row), "the row painted by a fast drag")
+
+    # Two Adds, the first level painted; then Alt+Left from the caption box shows level 2 of 3.
+    screen.click(408, 292)
+    screen.wait_until_cells(grid(set()), "the new blank level 1")
+    screen.drag([101], RED)
+    screen.click(408, 292)
+    screen.wait_until_cells(grid(set()), "the new blank level 2")
+    screen.click(240, 321)
+    screen.keys("alt+Left")
+    screen.wait_until_cells(grid(level1), "level 1 after Alt+Left")
+    # The status bar's "Level 2 of 3" cannot be read from pixels: this screenshot is for a person.
+    screen.save_screenshot("editor-e2e-level-2-of-3.png")
+
+    # Level 0 copied as text, pasted into a new level after it, the pack saved with Ctrl+S.
+    screen.keys("alt+Home")
+    screen.wait_until_cells(grid(row), "level 0 after Alt+Home")
+    screen.keys("ctrl+shift+c")
+    screen.click(408, 292)
+    screen.wait_until_cells(grid(set()), "the new blank level 1")
+    screen.keys("ctrl+shift+v")
+    screen.wait_until_cells(grid(row), "level 0 pasted into level 1")
+    screen.keys("ctrl+s")
+    screen.wait_for_dialog("Save")
+    screen.type("COPIED")
+    screen.keys("Return")
+    path = os.path.join(workdir, "COPIED.8xp")
+    caption = b"Quilvo Level File"
+    expected = expected_file(b"COPIED", caption, [row, row, level1, set()])
+
+    def saved():
+        if not os.path.exists(path):
+            return False, "no file"
+        with open(path, "rb") as f:
+            data = f.read()
+        return data == expected, data.hex()
+    wait_for(f"{path} holding {expected.hex()}", saved)
+    with open(path, "rb") as f:
+        data = f.read()
+    # The pasted level's record is the copied level's, byte for byte: records follow the 74 bytes
+    # before the payload, its 9-byte signature, the caption with its 0 and the last level index.
+    first = 74 + 9 + len(caption) + 1 + 1
+    if data[first + 21:first + 42] != data[first:first + 21]:
+        raise Failure("the pasted level's record differs from the copied level's")
+
+
+SCENARIOS = (scenario, scenario_hostile_input, level_scenario)
 
 
 def main():

@@ -9,28 +9,11 @@
 #include "editor_fixture.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
+#include "pack_state.h"
 #include "temp_dir.h"
 
 namespace quilvo::testing {
 namespace {
-
-// Everything of the pack that a step may change, the slots out of view included.
-struct PackState {
-  std::vector<LevelTiles> tiles;
-  int last = 0;
-  int current = 0;
-  std::string caption;
-  bool operator==(const PackState&) const = default;
-};
-
-PackState StateOf(const LevelSet& levels) {
-  PackState state;
-  for (int slot = 0; slot < LevelSlotCount; ++slot) state.tiles.push_back(levels.Level(slot));
-  state.last = levels.LastLevelIndex();
-  state.current = levels.CurrentLevel();
-  state.caption = levels.Caption();
-  return state;
-}
 
 class UndoTest : public EditorTest {
  public:

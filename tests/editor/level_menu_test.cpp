@@ -1,0 +1,372 @@
+// The Level menu: each item one step that undoes and redoes exactly, at the ends of the pack and at
+// its limits, with the display, the scroll bar and the status bar in step; the level's text on the
+// clipboard.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+
+#include <functional>
+#include <optional>
+
+#include "editor_fixture.h"
+#include "formats/level_pack.h"
+#include "formats/level_text.h"
+#include "formats/variable_file.h"
+#include "pack_state.h"
+#include "temp_dir.h"
+
+namespace quilvo::testing {
+namespace {
+
+using Message = FakeDialogs::Message;
+
+const Message AddRefused{"You cannot add any more levels to this set.", "Quilvo"};
+const Message DeleteRefused{"You cannot delete the last level in this set.", "Quilvo"};
+
+// Level j shows j in binary on the first eight interior tiles, so that every level differs from
+// every other; level 0 is blank.
+LevelSet NumberedPack(int levelCount) {
+  LevelSet levels;
+  levels.SetLastLevelIndex(levelCount - 1);
+  for (int j = 0; j < levelCount; ++j) {
+    for (int bit = 0; bit < 8; ++bit) {
+      if (j >> bit & 1) levels.SetTile(j, InteriorTile(bit), PaintedColour);
+    }
+  }
+  return levels;
+}
+
+// A level whose text is known: the first row and the left column painted.
+const std::string SampleText =
+    "##################\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n"
+    "#.................\n";
+
+LevelTiles SampleLevel() {
+  LevelTiles tiles = BlankLevel();
+  for (int k = 0; k < InteriorTileCount; ++k) {
+    if (k < InteriorColumns || k % InteriorColumns == 0) tiles[InteriorTile(k)] = PaintedColour;
+  }
+  return tiles;
+}
+
+class LevelMenuTest : public EditorTest {
+ public:
+  // Opens a numbered pack of so many levels and shows one of them.
+  void OpenPack(int levelCount, int current) {
+    const std::filesystem::path path = dir / "PACK.8xp";
+    ASSERT_EQ(WriteVar(path, "PACK.8xp", EncodeLevelPack(NumberedPack(levelCount))), std::nullopt);
+    window->OpenFile(QString::fromStdString(path.string()));
+    ASSERT_EQ(levels().LastLevelIndex(), levelCount - 1);
+    scroller->setValue(current);
+    ASSERT_EQ(levels().CurrentLevel(), current);
+  }
+  QAction* Action(const char* name) { return Find<QAction>(name); }
+  QUndoStack& Stack() { return window->Document().UndoStack(); }
+  static void SetClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+  QString StatusLevel() { return Find<QLabel>("lblStatusLevel")->text(); }
+  QString StatusSize() { return Find<QLabel>("lblStatusSize")->text(); }
+
+  // The window shows the pack as it is: scroll bar, cells, caption, status bar and greyed items.
+  void ExpectDisplayInStep() {
+    const int current = levels().CurrentLevel();
+    const int last = levels().LastLevelIndex();
+    EXPECT_EQ(scroller->maximum(), last);
+    EXPECT_EQ(scroller->value(), current);
+    EXPECT_EQ(caption->text().toStdString(), levels().Caption());
+    EXPECT_EQ(StatusLevel(), QStringLiteral("Level %1 of %2").arg(current + 1).arg(last + 1));
+    EXPECT_EQ(Action("l_MoveEarlier")->isEnabled(), current > 0);
+    EXPECT_EQ(Action("l_MoveLater")->isEnabled(), current < last);
+    ExpectCellsShowCurrentLevel();
+  }
+
+  TempDir dir;
+};
+
+TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
+  QMenu* menu = Find<QMenu>("mnuLevel");
+  EXPECT_EQ(menu->title(), "&Level");
+  const QList<QAction*> bar = window->menuBar()->actions();
+  const qsizetype edit = bar.indexOf(Find<QMenu>("mnuEdit")->menuAction());
+  ASSERT_GE(edit, 0);
+  ASSERT_LT(edit + 1, bar.size());
+  EXPECT_EQ(bar[edit + 1], menu->menuAction());
+
+  struct Item {
+    const char* name;  // nullptr: a separator
+    const char* text;
+    const char* shortcut;
+  };
+  const Item items[] = {{"l_Add", "Add Level", ""},
+                        {"l_Delete", "Delete Level", ""},
+                        {"l_Duplicate", "Duplicate Level", "Ctrl+D"},
+                        {nullptr, "", ""},
+                        {"l_MoveEarlier", "Move Level Earlier", "Ctrl+Shift+PgUp"},
+                        {"l_MoveLater", "Move Level Later", "Ctrl+Shift+PgDown"},
+                        {nullptr, "", ""},
+                        {"l_Clear", "Clear Level", ""},
+                        {"l_Invert", "Invert Level", ""},
+                        {nullptr, "", ""},
+                        {"l_Copy", "Copy Level", "Ctrl+Shift+C"},
+                        {"l_Paste", "Paste Level", "Ctrl+Shift+V"}};
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), std::size(items));
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    const Item& item = items[i];
+    if (!item.name) {
+      EXPECT_TRUE(actions[i]->isSeparator()) << i;
+      continue;
+    }
+    EXPECT_EQ(actions[i], Action(item.name));
+    EXPECT_EQ(actions[i]->text(), item.text);
+    EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
+  }
+}
+
+// Each item at the first and the last level and at the limits of the pack: the change it makes
+// (by the level set's own operation), or its refusal, and the undo and redo of the change.
+TEST_F(LevelMenuTest, EachItemIsOneStepAtTheEndsAndLimitsOrARefusalThatAddsNone) {
+  struct Case {
+    const char* name;
+    int levelCount;
+    int current;
+    const char* action;
+    // Makes the expected change on a copy of the pack; nullptr: no change and no step.
+    std::function<void(LevelSet&)> expect;
+    const char* undoText;
+    std::vector<Message> messages;
+    std::optional<std::string> clipboard;
+  };
+  const auto duplicate = [](LevelSet& l) { ASSERT_TRUE(l.DuplicateLevel()); };
+  const auto move = [](int by) {
+    return [by](LevelSet& l) { ASSERT_TRUE(l.MoveLevel(l.CurrentLevel(), l.CurrentLevel() + by)); };
+  };
+  const auto replace = [](std::function<LevelTiles(const LevelTiles&)> f) {
+    return [f](LevelSet& l) { l.SetLevel(l.CurrentLevel(), f(l.Level(l.CurrentLevel()))); };
+  };
+  const auto pasted = replace([](const LevelTiles&) { return SampleLevel(); });
+  const Case cases[] = {
+      {"DuplicateFirst", 7, 0, "l_Duplicate", duplicate, "Undo Duplicate Level", {}, {}},
+      {"DuplicateLast", 7, 6, "l_Duplicate", duplicate, "Undo Duplicate Level", {}, {}},
+      {"DuplicateAt250Levels", 250, 249, "l_Duplicate", duplicate, "Undo Duplicate Level", {}, {}},
+      {"DuplicateAt251Levels", 251, 3, "l_Duplicate", nullptr, "", {AddRefused}, {}},
+      {"DuplicateAt256Levels", 256, 255, "l_Duplicate", nullptr, "", {AddRefused}, {}},
+      {"MoveFirstLater", 7, 0, "l_MoveLater", move(1), "Undo Move Level Later", {}, {}},
+      {"MoveLastEarlier", 7, 6, "l_MoveEarlier", move(-1), "Undo Move Level Earlier", {}, {}},
+      {"MoveFirstEarlier", 7, 0, "l_MoveEarlier", nullptr, "", {}, {}},
+      {"MoveLastLater", 7, 6, "l_MoveLater", nullptr, "", {}, {}},
+      {"MoveIntoSlot255", 256, 254, "l_MoveLater", move(1), "Undo Move Level Later", {}, {}},
+      {"MoveOutOfSlot255", 256, 255, "l_MoveEarlier", move(-1), "Undo Move Level Earlier", {}, {}},
+      {"MoveTheOnlyLevel", 1, 0, "l_MoveLater", nullptr, "", {}, {}},
+      {"ClearPainted", 7, 6, "l_Clear", replace(ClearedLevel), "Undo Clear Level", {}, {}},
+      {"ClearBlank", 7, 0, "l_Clear", nullptr, "", {}, {}},
+      {"InvertFirst", 7, 0, "l_Invert", replace(InvertedLevel), "Undo Invert Level", {}, {}},
+      {"InvertSlot255", 256, 255, "l_Invert", replace(InvertedLevel), "Undo Invert Level", {}, {}},
+      {"PasteFirst", 7, 0, "l_Paste", pasted, "Undo Paste Level", {}, SampleText},
+      {"PasteSlot255", 256, 255, "l_Paste", pasted, "Undo Paste Level", {}, SampleText},
+      {"PasteTheSameLevel",
+       7,
+       3,
+       "l_Paste",
+       nullptr,
+       "",
+       {},
+       LevelToText(NumberedPack(7).Level(3))},
+      {"AddLast",
+       7,
+       6,
+       "l_Add",
+       [](LevelSet& l) { ASSERT_TRUE(l.AddLevel()); },
+       "Undo Add Level",
+       {},
+       {}},
+      {"AddAt256Levels", 256, 0, "l_Add", nullptr, "", {AddRefused}, {}},
+      {"DeleteSlot255",
+       256,
+       255,
+       "l_Delete",
+       [](LevelSet& l) { ASSERT_TRUE(l.DeleteLevel()); },
+       "Undo Delete Level",
+       {},
+       {}},
+      {"DeleteTheOnlyLevel", 1, 0, "l_Delete", nullptr, "", {DeleteRefused}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorHarness fresh;  // each case on a window of its own
+    std::swap(static_cast<EditorHarness&>(*this), fresh);
+    OpenPack(c.levelCount, c.current);
+    if (c.clipboard) SetClipboard(*c.clipboard);
+    const PackState before = StateOf(levels());
+    LevelSet expected = levels();
+    if (c.expect) c.expect(expected);
+
+    Action(c.action)->trigger();
+    EXPECT_EQ(dialogs->messages, c.messages);
+    ExpectDisplayInStep();
+    if (!c.expect) {
+      EXPECT_EQ(StateOf(levels()), before);
+      EXPECT_EQ(Stack().count(), 0);
+      continue;
+    }
+    const PackState after = StateOf(levels());
+    ASSERT_EQ(after, StateOf(expected));
+    ASSERT_NE(after, before);
+    EXPECT_EQ(Stack().count(), 1);
+    EXPECT_EQ(Action("e_Undo")->text(), c.undoText);
+
+    Action("e_Undo")->trigger();
+    EXPECT_EQ(StateOf(levels()), before);
+    ExpectDisplayInStep();
+    Action("e_Redo")->trigger();
+    EXPECT_EQ(StateOf(levels()), after);
+    ExpectDisplayInStep();
+  }
+}
+
+TEST_F(LevelMenuTest, TheStatusBarFollowsTheCommandsAndTheirUndo) {
+  // The pack's file is 104 bytes and 21 a level, with the default caption.
+  OpenPack(7, 2);
+  const auto expect = [&](const char* level, const char* size) {
+    EXPECT_EQ(StatusLevel(), level);
+    EXPECT_EQ(StatusSize(), size);
+  };
+  expect("Level 3 of 7", "251 bytes");
+  Action("l_Duplicate")->trigger();
+  expect("Level 4 of 8", "272 bytes");
+  Action("e_Undo")->trigger();
+  expect("Level 3 of 7", "251 bytes");
+  Action("l_MoveLater")->trigger();
+  expect("Level 4 of 7", "251 bytes");
+  Action("l_MoveEarlier")->trigger();
+  Action("l_MoveEarlier")->trigger();
+  expect("Level 2 of 7", "251 bytes");
+  Action("e_Undo")->trigger();
+  expect("Level 3 of 7", "251 bytes");
+  Action("l_Delete")->trigger();
+  expect("Level 3 of 6", "230 bytes");
+  Action("e_Undo")->trigger();
+  expect("Level 3 of 7", "251 bytes");
+}
+
+TEST_F(LevelMenuTest, MovingIsGreyedAtTheEndsWhicheverWayTheLevelChanged) {
+  OpenPack(3, 0);
+  const auto expect = [&](bool earlier, bool later) {
+    EXPECT_EQ(Action("l_MoveEarlier")->isEnabled(), earlier);
+    EXPECT_EQ(Action("l_MoveLater")->isEnabled(), later);
+  };
+  expect(false, true);
+  scroller->setValue(1);  // the scroll bar
+  expect(true, true);
+  Action("l_MoveLater")->trigger();  // to the end, where the level stays shown
+  expect(true, false);
+  Action("e_Undo")->trigger();  // back with it
+  expect(true, true);
+  Action("l_Add")->trigger();
+  expect(true, true);
+  Action("nav_Last")->trigger();
+  expect(true, false);
+  Action("f_New")->trigger();  // one level: neither way
+  expect(false, false);
+}
+
+TEST_F(LevelMenuTest, CopyPutsTheLevelOnTheClipboardAsTextAndIsNoStep) {
+  OpenPack(3, 1);
+  window->Document().MutableLevels().SetLevel(1, SampleLevel());
+  Action("l_Copy")->trigger();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->formats(), QStringList{"text/plain"});
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), SampleText);
+  EXPECT_EQ(Stack().count(), 0);
+  EXPECT_FALSE(window->isWindowModified());
+}
+
+TEST_F(LevelMenuTest, CopyThenPasteGivesAnotherLevelTheSameTiles) {
+  OpenPack(7, 5);
+  const LevelTiles copied = levels().Level(5);
+  Action("l_Copy")->trigger();
+  scroller->setValue(2);
+  Action("l_Paste")->trigger();
+  EXPECT_EQ(levels().Level(2), copied);
+  EXPECT_EQ(levels().CurrentLevel(), 2);
+  ExpectDisplayInStep();
+  EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(LevelMenuTest, PasteOfTextThatIsNoLevelSaysWhatIsWrongAndChangesNothing) {
+  const std::string line = "#.#.#.#.#.#.#.#.#.\n";
+  std::string eight;
+  for (int k = 0; k < 8; ++k) eight += line;
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {"Empty", "", "The text has 0 lines; a level has 9."},
+      {"EightLines", eight, "The text has 8 lines; a level has 9."},
+      {"AShortLine", eight + "#.#.\n", "Line 9 has 4 characters; a level line has 18."},
+      {"ALetter", "x" + line.substr(1) + eight,
+       "Line 1 holds \u201Cx\u201D at column 1; only # and . are allowed."},
+  };
+  OpenPack(3, 1);
+  const PackState before = StateOf(levels());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs->messages.clear();
+    SetClipboard(c.text);
+    Action("l_Paste")->trigger();
+    EXPECT_EQ(dialogs->messages,
+              (std::vector<Message>{
+                  {QStringLiteral("The clipboard holds no level. ") + QString::fromUtf8(c.sentence),
+                   "Quilvo Level Editor"}}));
+    EXPECT_EQ(StateOf(levels()), before);
+    EXPECT_EQ(Stack().count(), 0);
+    ExpectDisplayInStep();
+  }
+
+  // An image and no text at all.
+  dialogs->messages.clear();
+  auto* image = new QMimeData;
+  image->setData("image/png", QByteArray("\x89PNG", 4));
+  QGuiApplication::clipboard()->setMimeData(image);
+  Action("l_Paste")->trigger();
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].text,
+            "The clipboard holds no level. The text has 0 lines; a level has 9.");
+  EXPECT_EQ(StateOf(levels()), before);
+}
+
+TEST_F(LevelMenuTest, PasteTakesTextFromOtherProgramsAndKeepsTheRing) {
+  OpenPack(2, 1);
+  // As a Windows editor saves it: line ends of two characters, no end after the last line.
+  std::string windows;
+  for (std::size_t start = 0; start < SampleText.size(); start += InteriorColumns + 1) {
+    windows += SampleText.substr(start, InteriorColumns) + "\r\n";
+  }
+  windows.resize(windows.size() - 2);
+  // A ring tile that is not blank, which no file holds but the level set allows.
+  window->Document().MutableLevels().SetTile(1, 0, PaintedColour);
+  SetClipboard(windows);
+  Action("l_Paste")->trigger();
+  LevelTiles expected = SampleLevel();
+  expected[0] = PaintedColour;
+  EXPECT_EQ(levels().Level(1), expected);
+  EXPECT_TRUE(dialogs->messages.empty());
+}
+
+}  // namespace
+}  // namespace quilvo::testing
