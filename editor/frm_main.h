@@ -70,6 +70,8 @@ class frmMain : public QMainWindow {
   void lblSelect_MouseMove(int Button, int Shift, double X, double Y);
   void LevelCaption_Edited(const QString& text);
 
+  // Inserts a level after the current one as the step named step, or shows Add's refusal.
+  void InsertAfterCurrent(const LevelTiles& tiles, const QString& step);
   void cmdAdd_Click();
   void cmdDelete_Click();
   void f_New_Click();

@@ -31,15 +31,17 @@ void frmMain::SyncScroller() {
   ShowLevel();
 }
 
-void frmMain::cmdAdd_Click() {
+void frmMain::InsertAfterCurrent(const LevelTiles& tiles, const QString& step) {
   if (Levels().LastLevelIndex() >= MaxLevelIndex) {
     ComDlg->ShowMessage(QStringLiteral("You cannot add any more levels to this set."),
                         QStringLiteral("Quilvo"));
     return;
   }
-  document_.UndoStack().push(new AddLevelCommand(document_, Levels().CurrentLevel() + 1,
-                                                 BlankLevel(), QStringLiteral("Add Level")));
+  document_.UndoStack().push(
+      new AddLevelCommand(document_, Levels().CurrentLevel() + 1, tiles, step));
 }
+
+void frmMain::cmdAdd_Click() { InsertAfterCurrent(BlankLevel(), QStringLiteral("Add Level")); }
 
 void frmMain::cmdDelete_Click() {
   if (Levels().LastLevelIndex() == 0) {

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "editor/commands/add_level_command.h"
 #include "editor/commands/move_level_command.h"
 #include "editor/commands/replace_level_command.h"
 #include "editor/frm_main.h"
@@ -96,15 +95,8 @@ void frmMain::StepLevel(int by) {
 void frmMain::lblSelect_Wheel(int notches) { StepLevel(notches); }
 
 void frmMain::l_Duplicate_Click() {
-  // The same limit and message as Add.
-  if (Levels().LastLevelIndex() >= MaxLevelIndex) {
-    ComDlg->ShowMessage(QStringLiteral("You cannot add any more levels to this set."),
-                        QStringLiteral("Quilvo"));
-    return;
-  }
-  const int current = Levels().CurrentLevel();
-  document_.UndoStack().push(new AddLevelCommand(document_, current + 1, Levels().Level(current),
-                                                 QStringLiteral("Duplicate Level")));
+  // The command copies the tiles before anything moves.
+  InsertAfterCurrent(Levels().Level(Levels().CurrentLevel()), QStringLiteral("Duplicate Level"));
 }
 
 void frmMain::MoveCurrentLevel(int by) {
