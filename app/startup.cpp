@@ -42,7 +42,7 @@ void StartFromCommandLine(const QStringList& files, frmMain& window, Dialogs& di
   }
 }
 
-int RunEditor(int argc, char** argv) {
+int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const CommandLine commandLine = ParseCommandLine(arguments);
@@ -63,6 +63,7 @@ int RunEditor(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("quilvo-editor"));
   frmMain window;
   QtDialogs dialogs(&window);
+  if (beforeShow) beforeShow(window);
   window.show();
   // Once the event loop runs, so that messages appear over a window already on screen.
   QTimer::singleShot(0, &window, [&] { StartFromCommandLine(commandLine.files, window, dialogs); });

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace quilvo {
@@ -19,8 +20,12 @@ std::optional<QString> MissingDisplayMessage(bool toolkitPlatformGiven);
 // one message naming the files left unopened. Messages go through dialogs, modal to the window.
 void StartFromCommandLine(const QStringList& files, frmMain& window, Dialogs& dialogs);
 
+// Called with the window once it is built, right before it is shown: a tool that times the
+// start-up watches the window from there.
+using BeforeShow = std::function<void(frmMain& window)>;
+
 // The whole program: parses the command line, answers --help and --version, checks for a display,
 // then shows the window and runs the event loop. Returns the exit status.
-int RunEditor(int argc, char** argv);
+int RunEditor(int argc, char** argv, const BeforeShow& beforeShow = {});
 
 }  // namespace quilvo

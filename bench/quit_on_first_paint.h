@@ -24,6 +24,8 @@ namespace quilvo::bench {
 // the peak memory the parent reads is the peak up to the first pixels.
 class QuitOnFirstPaint : public QObject {
  public:
+  explicit QuitOnFirstPaint(QObject* parent) : QObject(parent) {}
+
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_) {
       seen_ = true;

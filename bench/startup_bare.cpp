@@ -10,8 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.resize(497, 356);  // the editor window's size, on an X server as offscreen
-  quilvo::bench::QuitOnFirstPaint quit;
-  window.installEventFilter(&quit);
+  window.installEventFilter(new quilvo::bench::QuitOnFirstPaint(&window));
   window.show();
   return app.exec();
 }
