@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/early_start.h"
 #include "editor/dialogs.h"
 #include "editor/frm_main.h"
 #include "quilvo_version.h"
@@ -57,10 +58,12 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
     return 1;
   }
 
+  EarlyStart early;
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(QUILVO_VERSION));
   // Lets Wayland compositors match the window to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("quilvo-editor"));
+  early.WaitForFonts();
   frmMain window;
   QtDialogs dialogs(&window);
   if (beforeShow) beforeShow(window);
