@@ -1,5 +1,7 @@
 #include "app/early_start.h"
 
+#include <QDBusConnection>
+
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
@@ -12,9 +14,15 @@ EarlyStart::EarlyStart() {
   // Fontconfig keeps what it reads as the process's current configuration, which Qt's font
   // database then takes as it is. A failure is left for Qt to meet and report as it always would.
   fonts_ = std::thread([] { FcInit(); });
+  // Qt keeps the connection, or the failure to make one, for the whole program: whoever asks next
+  // gets it at once, or waits only for the rest of this attempt.
+  bus_ = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
-EarlyStart::~EarlyStart() { WaitForFonts(); }
+EarlyStart::~EarlyStart() {
+  WaitForFonts();
+  bus_.join();
+}
 
 void EarlyStart::WaitForFonts() {
   if (fonts_.joinable()) fonts_.join();

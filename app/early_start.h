@@ -4,14 +4,18 @@
 
 namespace quilvo {
 
-// Start-up work that needs no application object, begun on a thread of its own before QApplication
+// Start-up work that needs no application object, begun on threads of its own before QApplication
 // is created, so that it runs while QApplication connects to the display instead of delaying the
-// window: fontconfig reads the system's font configuration (about 6 ms), which the window's first
-// text would otherwise read on the main thread.
+// window:
+// - fontconfig reads the system's font configuration (about 6 ms), which the window's first text
+//   would otherwise read on the main thread;
+// - the session bus is connected to, which the accessibility bridge otherwise waits for on the main
+//   thread when the window is built (a few milliseconds, more when there is no bus and D-Bus tries
+//   to start one).
 class EarlyStart {
  public:
   EarlyStart();
-  // Waits for the work to end.
+  // Waits for both to end.
   ~EarlyStart();
   EarlyStart(const EarlyStart&) = delete;
   EarlyStart& operator=(const EarlyStart&) = delete;
@@ -22,6 +26,7 @@ class EarlyStart {
 
  private:
   std::thread fonts_;
+  std::thread bus_;
 };
 
 }  // namespace quilvo
