@@ -69,12 +69,20 @@ class LevelSet {
   // Every tile of every slot blank, one level, level 0 current, the default caption.
   void Reset();
 
-  TileColour GetTile(int slot, int tile) const { return LevelSlots[slot][tile]; }
+  TileColour GetTile(int slot, int tile) const { return Level(slot)[tile]; }
   // Stores the colour unchanged, whatever its value.
-  void SetTile(int slot, int tile, TileColour colour) { LevelSlots[slot][tile] = colour; }
-  const LevelTiles& Level(int slot) const { return LevelSlots[slot]; }
+  void SetTile(int slot, int tile, TileColour colour) {
+    if (slot < StoredSlots()) {
+      LevelSlots[slot][tile] = colour;
+    } else if (colour != BlankColour) {
+      Store(slot)[tile] = colour;
+    }
+  }
+  const LevelTiles& Level(int slot) const {
+    return slot < StoredSlots() ? LevelSlots[slot] : BlankTiles;
+  }
   // Replaces all 220 tiles of a slot, in use or not; no other slot, count or current level moves.
-  void SetLevel(int slot, const LevelTiles& tiles) { LevelSlots[slot] = tiles; }
+  void SetLevel(int slot, const LevelTiles& tiles);
 
   int LastLevelIndex() const { return last_level_index_; }
   // Touches no slot; pulls the current level down to n when it lay above.
@@ -118,11 +126,19 @@ class LevelSet {
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
  private:
+  static constexpr LevelTiles BlankTiles = BlankLevel();
+
+  // Slots 0 up to the last one stored; every slot past them is blank. A slot is stored once
+  // something other than blank is written to it or moved into it, so that a new pack does not take
+  // the memory of 256 blank levels.
   std::vector<LevelTiles> LevelSlots;
   int last_level_index_ = 0;
   int current_level_ = 0;
   std::string caption_;
 
+  int StoredSlots() const { return static_cast<int>(LevelSlots.size()); }
+  // The stored tiles of slot, storing blank slots up to it first.
+  LevelTiles& Store(int slot);
   // Inserts at slot while LastLevelIndex is below limit.
   bool InsertBelowLimit(int slot, const LevelTiles& tiles, int limit);
 };

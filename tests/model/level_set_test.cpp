@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -368,6 +371,130 @@ TEST(LevelSet, AddedLevelIsBlankEvenWhereAStaleSlotLay) {
   levels.SetCurrentLevel(2);
   ASSERT_TRUE(levels.AddLevel());
   EXPECT_EQ(SlotContent(levels, 3), BlankColour);
+}
+
+// The level set as documented, holding every one of the 256 slots: the oracle for the set, which
+// stores only the slots written.
+struct EverySlotSet {
+  std::array<LevelTiles, LevelSlotCount> slots;
+  int last = 0;
+  int current = 0;
+
+  EverySlotSet() { slots.fill(BlankLevel()); }
+  bool Insert(int slot, const LevelTiles& tiles, int limit) {
+    if (last >= limit || slot > last + 1) return false;
+    const LevelTiles inserted = tiles;
+    std::copy_backward(slots.begin() + slot, slots.end() - 1, slots.end());
+    slots[slot] = inserted;
+    ++last;
+    current = slot;
+    return true;
+  }
+  std::optional<LevelTiles> Remove(int slot) {
+    if (last == 0 || slot > last) return std::nullopt;
+    const LevelTiles removed = slots[slot];
+    std::copy(slots.begin() + slot + 1, slots.end(), slots.begin() + slot);
+    --last;
+    if (slot < current) --current;
+    current = std::min(current, last);
+    return removed;
+  }
+  bool Move(int from, int to) {
+    if (from < 0 || to < 0 || from > last || to > last) return false;
+    if (from < to) {
+      std::rotate(slots.begin() + from, slots.begin() + from + 1, slots.begin() + to + 1);
+    } else {
+      std::rotate(slots.begin() + to, slots.begin() + from, slots.begin() + from + 1);
+    }
+    current = to;
+    return true;
+  }
+};
+
+// Random operations, biased towards full packs and the last slots, on the set and on the oracle;
+// after each, every slot, the level count and the current level agree.
+TEST(LevelSet, BehavesAsIfItHeldEverySlot) {
+  std::mt19937 random(20240611);
+  auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  LevelSet levels;
+  EverySlotSet oracle;
+  for (int step = 0; step < 3000; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    // Slots anywhere, often near the end or the levels in use.
+    const int slot = pick(0, 3) == 0 ? pick(250, 255) : pick(0, std::min(255, oracle.last + 2));
+    const TileColour colours[] = {BlankColour, PaintedColour, Marker(step)};
+    const TileColour colour = colours[pick(0, 2)];
+    const LevelTiles tiles = pick(0, 1) ? Filled(colour) : oracle.slots[pick(0, 255)];
+    // A new pack now and then, seldom enough for packs to fill up.
+    switch (pick(0, 200) == 0 ? 12 : pick(0, 11)) {
+      case 0:
+      case 1: {
+        const int tile = pick(0, TileCount - 1);
+        levels.SetTile(slot, tile, colour);
+        oracle.slots[slot][tile] = colour;
+        break;
+      }
+      case 2:
+        if (pick(0, 1)) {
+          const int from = pick(0, 255);
+          oracle.slots[slot] = oracle.slots[from];
+          levels.SetLevel(slot, levels.Level(from));  // a level of the set itself
+        } else {
+          oracle.slots[slot] = tiles;
+          levels.SetLevel(slot, tiles);
+        }
+        break;
+      case 3: {
+        const int n = pick(0, 255);
+        levels.SetLastLevelIndex(n);
+        oracle.last = n;
+        oracle.current = std::min(oracle.current, n);
+        break;
+      }
+      case 4: {
+        const int n = pick(0, oracle.last);
+        levels.SetCurrentLevel(n);
+        oracle.current = n;
+        break;
+      }
+      case 5:
+        ASSERT_EQ(levels.AddLevel(),
+                  oracle.Insert(oracle.current + 1, BlankLevel(), MaxLevelIndex));
+        break;
+      case 6:
+        ASSERT_EQ(levels.DeleteLevel(), oracle.Remove(oracle.current).has_value());
+        break;
+      case 7:
+        ASSERT_EQ(levels.InsertLevel(slot, tiles), oracle.Insert(slot, tiles, MaxLevelIndex));
+        break;
+      case 8:
+        ASSERT_EQ(levels.RestoreLevel(slot, tiles), oracle.Insert(slot, tiles, LevelSlotCount - 1));
+        break;
+      case 9:
+        ASSERT_EQ(levels.RemoveLevel(slot), oracle.Remove(slot));
+        break;
+      case 10: {
+        const LevelTiles copied = oracle.slots[oracle.current];
+        ASSERT_EQ(levels.DuplicateLevel(),
+                  oracle.Insert(oracle.current + 1, copied, MaxLevelIndex));
+        break;
+      }
+      case 11: {
+        const int to = pick(0, oracle.last + 1);
+        ASSERT_EQ(levels.MoveLevel(slot, to), oracle.Move(slot, to));
+        break;
+      }
+      case 12:
+        levels.Reset();
+        oracle = EverySlotSet();
+        break;
+    }
+    ASSERT_EQ(levels.LastLevelIndex(), oracle.last);
+    ASSERT_EQ(levels.CurrentLevel(), oracle.current);
+    for (int j = 0; j < LevelSlotCount; ++j) ASSERT_EQ(levels.Level(j), oracle.slots[j]) << j;
+  }
 }
 
 TEST(LevelSet, AddingStopsAt251Levels) {
