@@ -210,7 +210,7 @@ FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
   variable.IVarDataLen = length;
   variable.IVarData.assign(static_cast<std::size_t>(length), 0);
   std::copy(data, data + present, variable.IVarData.begin());
-  std::fill(variable.RawData.begin(), variable.RawData.end(), 0);
+  variable.RawData.assign(RawDataSize + 1, 0);
   std::copy(data, data + present, variable.RawData.begin() + 1);
   variable.FileHead = std::move(head);
   return std::nullopt;

@@ -359,6 +359,17 @@ TEST(ReadVar, ReadsZerosPastTheEndOfAShortFile) {
   }
 }
 
+TEST(ReadVar, GivesEveryPositionOfRawDataToARecordThatHadNone) {
+  TempDir dir;
+  WriteBytes(dir / "f", HandMadeFile({}, 2, {0x11, 0x22}));
+  LoadedVariable variable;
+  EXPECT_TRUE(variable.LoadedData().empty());
+  ASSERT_EQ(ReadVar(dir / "f", variable), std::nullopt);
+  ASSERT_EQ(variable.RawData.size(), RawDataSize + 1);
+  EXPECT_EQ(Bytes(variable.LoadedData().begin(), variable.LoadedData().end()), (Bytes{0x11, 0x22}));
+  EXPECT_EQ(variable.RawData[RawDataSize], 0);
+}
+
 TEST(ReadVar, LeavesNothingOfALongerEarlierFile) {
   TempDir dir;
   WriteBytes(dir / "long", HandMadeFile({'L', 'O', 'N', 'G'}, 20000, Bytes(20000, 0xEE)));
