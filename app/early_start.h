@@ -7,7 +7,7 @@ namespace quilvo {
 // Start-up work that needs no application object, begun on threads of its own before QApplication
 // is created, so that it runs while QApplication connects to the display instead of delaying the
 // window:
-// - fontconfig reads the system's font configuration (about 6 ms), which the window's first text
+// - fontconfig reads the system's font configuration (about 7 ms), which the window's first text
 //   would otherwise read on the main thread;
 // - the session bus is connected to, which the accessibility bridge otherwise waits for on the main
 //   thread when the window is built (a few milliseconds, more when there is no bus and D-Bus tries
