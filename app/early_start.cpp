@@ -1,10 +1,15 @@
 #include "app/early_start.h"
 
 #include <QDBusConnection>
+#include <QThreadPool>
 
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
+
+#include <algorithm>
+#include <latch>
+#include <memory>
 
 namespace quilvo {
 
@@ -13,6 +18,16 @@ namespace {
 void YieldToOtherThreads() {
   const sched_param param{};
   sched_setscheduler(0, SCHED_IDLE, &param);
+}
+
+// Qt's raster engine hands a fill of many spans to the global thread pool in pieces and waits for
+// them; the Fusion scroll bar's first paint hands out four. Started here, the pool's threads are
+// already waiting for work then, instead of being created while the window paints. Each piece of
+// work holds its thread until all have started, so that each starts a thread of its own.
+void StartPoolThreads(QThreadPool& pool) {
+  const int count = std::min(4, pool.maxThreadCount());
+  auto started = std::make_shared<std::latch>(count);
+  for (int i = 0; i < count; ++i) pool.start([started] { started->arrive_and_wait(); });
 }
 }  // namespace
 
@@ -27,7 +42,13 @@ EarlyStart::EarlyStart() {
   });
   // Qt keeps the connection, or the failure to make one, for the whole program: whoever asks next
   // gets it at once, or waits only for the rest of this attempt.
-  bus_ = std::thread([] { QDBusConnection::sessionBus(); });
+  // The pool belongs to the main thread. Its threads are started from the bus's thread, not the
+  // font thread, so that they run at the normal priority.
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  bus_ = std::thread([&pool] {
+    QDBusConnection::sessionBus();
+    StartPoolThreads(pool);
+  });
 }
 
 EarlyStart::~EarlyStart() {

@@ -11,11 +11,13 @@ namespace quilvo {
 //   would otherwise read on the main thread;
 // - the session bus is connected to, which the accessibility bridge otherwise waits for on the main
 //   thread when the window is built (a few milliseconds, more when there is no bus and D-Bus tries
-//   to start one).
+//   to start one);
+// - the threads of Qt's global thread pool are started, which the first paint would otherwise
+//   wait for.
 class EarlyStart {
  public:
   EarlyStart();
-  // Waits for both to end.
+  // Waits for its threads to end.
   ~EarlyStart();
   EarlyStart(const EarlyStart&) = delete;
   EarlyStart& operator=(const EarlyStart&) = delete;
