@@ -68,12 +68,12 @@ void UnpackLevelRecord(std::span<const std::uint8_t, LevelRecordSize> record, Le
     const std::array<TileColour, 8>& colours = ByteColours[record[k]];
     std::copy(colours.begin(), colours.end(), bitColours.begin() + 8 * k);
   }
-  for (int tile = 0; tile < TileCount; ++tile) levels.SetTile(slot, tile, BlankColour);
+  // Written in place, row by row: tile by tile, every store asked whether the slot is stored yet.
+  LevelTiles& tiles = levels.StoredLevel(slot);
+  tiles = BlankLevel();
   for (int row = 0; row < InteriorRows; ++row) {
-    for (int column = 0; column < InteriorColumns; ++column) {
-      levels.SetTile(slot, InteriorTile(0) + GridColumns * row + column,
-                     bitColours[InteriorColumns * row + column]);
-    }
+    const auto from = bitColours.begin() + InteriorColumns * row;
+    std::copy(from, from + InteriorColumns, tiles.begin() + InteriorTile(0) + GridColumns * row);
   }
 }
 

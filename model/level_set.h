@@ -83,6 +83,8 @@ class LevelSet {
   }
   // Replaces all 220 tiles of a slot, in use or not; no other slot, count or current level moves.
   void SetLevel(int slot, const LevelTiles& tiles);
+  // The tiles of a slot, to be overwritten in place; the slot is stored from now on, blank or not.
+  LevelTiles& StoredLevel(int slot) { return Store(slot); }
 
   int LastLevelIndex() const { return last_level_index_; }
   // Touches no slot; pulls the current level down to n when it lay above.
