@@ -14,7 +14,7 @@
 namespace quilvo {
 
 namespace {
-// On Linux these set the calling thread's policy alone.
+// The calling thread only: on Linux, the policy set for "process" 0 is the calling thread's.
 void YieldToOtherThreads() {
   const sched_param param{};
   sched_setscheduler(0, SCHED_IDLE, &param);
@@ -34,20 +34,19 @@ void StartPoolThreads(QThreadPool& pool) {
 EarlyStart::EarlyStart() {
   // Fontconfig keeps what it reads as the process's current configuration, which Qt's font
   // database then takes as it is. A failure is left for Qt to meet and report as it always would.
-  // The thread runs only on time the main thread leaves: at the same priority, the scheduler often
-  // kept the main thread waiting behind it on one processor while QApplication started.
+  // The thread runs only on time that no other thread wants: at the same priority, the scheduler
+  // often kept the main thread waiting behind it on one processor while QApplication started.
   fonts_ = std::thread([] {
     YieldToOtherThreads();
     FcInit();
   });
   // Qt keeps the connection, or the failure to make one, for the whole program: whoever asks next
-  // gets it at once, or waits only for the rest of this attempt.
-  // The pool belongs to the main thread. Its threads are started from the bus's thread, not the
-  // font thread, so that they run at the normal priority.
-  QThreadPool& pool = *QThreadPool::globalInstance();
-  bus_ = std::thread([&pool] {
+  // gets it at once, or waits only for the rest of this attempt. The pool is made here, so that it
+  // belongs to the main thread; its threads are started from this thread, not the font thread, so
+  // that they run at the normal priority.
+  bus_ = std::thread([pool = QThreadPool::globalInstance()] {
     QDBusConnection::sessionBus();
-    StartPoolThreads(pool);
+    StartPoolThreads(*pool);
   });
 }
 
