@@ -20,7 +20,8 @@ inline constexpr std::array<std::uint8_t, 9> PayloadSignature = {0xC9, 'q', 'u',
 // One level's interior tiles, one bit each (1 = blank), most significant bit first.
 inline constexpr std::size_t LevelRecordSize = 21;
 using LevelRecord = std::array<std::uint8_t, LevelRecordSize>;
-static_assert(LevelRecordSize * 8 >= InteriorTileCount && (LevelRecordSize - 1) * 8 < InteriorTileCount);
+static_assert(LevelRecordSize * 8 >= InteriorTileCount &&
+              (LevelRecordSize - 1) * 8 < InteriorTileCount);
 
 // Bytes of a payload with a caption of captionBytes bytes and last level index n: the signature,
 // the caption and its terminator, n, and n + 1 records.

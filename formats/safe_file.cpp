@@ -25,15 +25,6 @@ constexpr mode_t NewFileMode = 0666;        // before the umask, as for any file
 constexpr mode_t TemporaryFileMode = 0600;  // nobody else may read the file while it is written
 constexpr mode_t ModeBits = 07777;
 
-std::string Quoted(const fs::path& path) {
-  std::string quoted = "\"";
-  quoted += path.string();
-  quoted += '"';
-  return quoted;
-}
-
-std::string SystemReason(int error) { return std::generic_category().message(error); }
-
 fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }

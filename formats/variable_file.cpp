@@ -20,15 +20,6 @@ namespace {
 constexpr std::string_view FileExtension = ".8xp";
 constexpr std::size_t HeaderBytesRead = VariableDataOffset;
 
-std::string Quoted(const fs::path& path) {
-  std::string quoted = "\"";
-  quoted += path.string();
-  quoted += '"';
-  return quoted;
-}
-
-std::string SystemReason(int error) { return std::generic_category().message(error); }
-
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -67,7 +58,6 @@ Bytes BuildVariableFile(const Bytes& name, std::span<const std::uint8_t> payload
   image.WriteAtPos(PayloadOffset + n, NumToWord(image.checksum & 0xFFFF));
   return image.bytes();
 }
-
 
 // The non-zero bytes among count bytes from offset as text; bytes past the end count as zero.
 std::string NonZeroText(const Bytes& bytes, std::size_t offset, std::size_t count) {
@@ -121,7 +111,8 @@ std::optional<std::size_t> ReadUpTo(int fd, std::uint8_t* buffer, std::size_t co
 }  // namespace
 
 std::array<std::uint8_t, 2> NumToWord(std::int32_t lngNum) {
-  return {static_cast<std::uint8_t>(lngNum & 0xFF), static_cast<std::uint8_t>((lngNum & 0xFF00) >> 8)};
+  return {static_cast<std::uint8_t>(lngNum & 0xFF),
+          static_cast<std::uint8_t>((lngNum & 0xFF00) >> 8)};
 }
 
 void VariableFileImage::WriteAtPos(std::int32_t lngByte, std::span<const std::uint8_t> strData) {
