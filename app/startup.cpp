@@ -39,7 +39,7 @@ void StartFromCommandLine(const QStringList& files, frmMain& window, Dialogs& di
   if (files.size() > 1) {
     dialogs.ShowMessage(QStringLiteral("Only one file can be open at a time. Not opened: %1")
                             .arg(files.mid(1).join(QStringLiteral(", "))),
-                        QStringLiteral("Quilvo Level Editor"));
+                        EditorTitle);
   }
 }
 

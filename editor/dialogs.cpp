@@ -49,7 +49,7 @@ void QtDialogs::ShowWarning(const QString& text, const QString& title) {
 }
 
 SaveChangesAnswer QtDialogs::AskToSaveChanges(const QString& question) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Quilvo Level Editor"), question,
+  QMessageBox box(QMessageBox::Question, EditorTitle, question,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {

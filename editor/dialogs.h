@@ -15,6 +15,9 @@ struct FileChoice {
   QString title;
 };
 
+// The title of the editor's window and of its own messages and questions.
+inline const QString EditorTitle = QStringLiteral("Quilvo Level Editor");
+
 // The answers to the question before unsaved changes would be lost.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 

@@ -211,7 +211,7 @@ void frmMain::Form_Load() {
   UpdateStatus();
 }
 
-void frmMain::ShowLevel() { lblLevel->SetBackColors(Levels().Level(Levels().CurrentLevel())); }
+void frmMain::ShowLevel() { lblLevel->SetBackColors(CurrentTiles()); }
 
 void frmMain::lvlScroller_Change() {
   // The thumb's position: while it is dragged, Scroll comes before the value follows it.
@@ -305,8 +305,8 @@ void frmMain::ShowPack() {
 
 void frmMain::UpdateTitle() {
   const QString name = document_.FileName();
-  setWindowTitle(name.isEmpty() ? QStringLiteral("Quilvo Level Editor[*]")
-                                : name + QStringLiteral("[*] \u2014 Quilvo Level Editor"));
+  setWindowTitle(name.isEmpty() ? EditorTitle + QStringLiteral("[*]")
+                                : name + QStringLiteral("[*] \u2014 ") + EditorTitle);
   setWindowModified(document_.IsModified());
 }
 

@@ -35,6 +35,7 @@ class frmMain : public QMainWindow {
   ~frmMain() override;
 
   const LevelSet& Levels() const { return document_.Levels(); }
+  const LevelTiles& CurrentTiles() const { return Levels().Level(Levels().CurrentLevel()); }
   PackDocument& Document() { return document_; }
   TileColour CurrentPaintColour() const { return PaintColour; }
 

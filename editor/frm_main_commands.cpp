@@ -14,7 +14,6 @@ namespace quilvo {
 
 namespace {
 const QString FileFilter = QStringLiteral("Quilvo Level Files (*.8xp)");
-const QString EditorTitle = QStringLiteral("Quilvo Level Editor");
 // Up to 8 characters of name and 4 of ".8xp".
 constexpr qsizetype MaxFileTitleLength = 12;
 

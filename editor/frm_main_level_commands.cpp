@@ -14,8 +14,6 @@
 namespace quilvo {
 
 namespace {
-const QString EditorTitle = QStringLiteral("Quilvo Level Editor");
-
 QAction* NewAction(QObject* parent, const char* name, const QString& text,
                    const QKeySequence& shortcut = {}) {
   auto* action = new QAction(text, parent);
@@ -96,7 +94,7 @@ void frmMain::lblSelect_Wheel(int notches) { StepLevel(notches); }
 
 void frmMain::l_Duplicate_Click() {
   // The command copies the tiles before anything moves.
-  InsertAfterCurrent(Levels().Level(Levels().CurrentLevel()), QStringLiteral("Duplicate Level"));
+  InsertAfterCurrent(CurrentTiles(), QStringLiteral("Duplicate Level"));
 }
 
 void frmMain::MoveCurrentLevel(int by) {
@@ -115,18 +113,15 @@ void frmMain::ReplaceCurrentLevel(const LevelTiles& tiles, const QString& text) 
 }
 
 void frmMain::l_Clear_Click() {
-  ReplaceCurrentLevel(ClearedLevel(Levels().Level(Levels().CurrentLevel())),
-                      QStringLiteral("Clear Level"));
+  ReplaceCurrentLevel(ClearedLevel(CurrentTiles()), QStringLiteral("Clear Level"));
 }
 
 void frmMain::l_Invert_Click() {
-  ReplaceCurrentLevel(InvertedLevel(Levels().Level(Levels().CurrentLevel())),
-                      QStringLiteral("Invert Level"));
+  ReplaceCurrentLevel(InvertedLevel(CurrentTiles()), QStringLiteral("Invert Level"));
 }
 
 void frmMain::l_Copy_Click() {
-  QGuiApplication::clipboard()->setText(
-      QString::fromStdString(LevelToText(Levels().Level(Levels().CurrentLevel()))));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(LevelToText(CurrentTiles())));
 }
 
 void frmMain::l_Paste_Click() {
@@ -138,7 +133,7 @@ void frmMain::l_Paste_Click() {
     return;
   }
   // Only the interior comes from the text; the ring keeps its tiles.
-  LevelTiles tiles = Levels().Level(Levels().CurrentLevel());
+  LevelTiles tiles = CurrentTiles();
   for (int k = 0; k < InteriorTileCount; ++k) {
     tiles[InteriorTile(k)] = (*pasted.level)[InteriorTile(k)];
   }
