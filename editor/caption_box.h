@@ -12,6 +12,8 @@ namespace quilvo {
 // redo, by key and by its context menu, to the pack's own actions. It takes only characters that a
 // level pack can store: typed, pasted or dropped, any other is left out.
 class CaptionBox : public QLineEdit {
+  Q_OBJECT
+
  public:
   explicit CaptionBox(QWidget* parent);
 

@@ -12,6 +12,8 @@ namespace quilvo {
 // where neighbours overlap the higher index lies on top. Geometry is in twips from the top-left
 // corner of the window's client area.
 class CellArray : public QWidget {
+  Q_OBJECT
+
  public:
   // The cell block's own top-left corner and the cells' pitch and size, in twips.
   static constexpr int OriginTwips = 120;

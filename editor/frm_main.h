@@ -29,6 +29,8 @@ class OverlayLabel;
 // Add and Delete, the caption box and the menus. It shows the pack document and turns the user's
 // input into commands on the document's undo stack. Controls carry their names as object names.
 class frmMain : public QMainWindow {
+  Q_OBJECT
+
  public:
   // dialogs stands in for the user in tests; by default Qt's own dialogs are used.
   explicit frmMain(std::unique_ptr<Dialogs> dialogs = nullptr);

@@ -8,6 +8,8 @@ namespace quilvo {
 // The horizontal scroll bar that picks the level: arrows, trough and the arrow keys step by one,
 // Home and End go to the first and last level.
 class LevelScroller : public QScrollBar {
+  Q_OBJECT
+
  public:
   explicit LevelScroller(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setRange(0, 0);

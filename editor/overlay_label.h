@@ -10,6 +10,8 @@ namespace quilvo {
 // Button state: 1 left, 2 right, 4 middle, summed. Shift state: 1 Shift, 2 Ctrl, 4 Alt.
 // x and y are twips from the label's top-left corner, as floating values.
 class OverlayLabel : public QWidget {
+  Q_OBJECT
+
  public:
   using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 
