@@ -19,13 +19,13 @@ QColor ToQColor(TileColour colour) {
 
 CellArray::CellArray(QWidget* parent) : QWidget(parent) {
   colours_.fill(BlankColour);
-  setGeometry(TwipsRect(OriginTwips, OriginTwips, SpanWidthTwips, SpanHeightTwips));
+  setGeometry(TwipsRect(GridBox));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QRect CellArray::CellRect(int i) const {
-  return TwipsRect(static_cast<int>(Left(i)) - OriginTwips, static_cast<int>(Top(i)) - OriginTwips,
-                   SizeTwips, SizeTwips);
+  return TwipsRect({CellLeftTwips(i) - GridBox.left, CellTopTwips(i) - GridBox.top, CellSizeTwips,
+                    CellSizeTwips});
 }
 
 void CellArray::SetBackColor(int i, TileColour colour) {
@@ -52,7 +52,7 @@ void CellArray::paintEvent(QPaintEvent* event) {
   // the next cell's: so the block is black, and every cell's inside is filled over it. Fills are
   // several times cheaper than outlines. The dirty region is taken rectangle by rectangle, so
   // that two cells far apart do not repaint the cells between them.
-  constexpr int Pitch = TwipsToPixels(PitchTwips);
+  constexpr int Pitch = TwipsToPixels(CellPitchTwips);
   QPainter painter(this);
   for (const QRect& dirty : event->region()) {
     painter.fillRect(dirty, Qt::black);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "editor/core/layout.h"
 #include "model/level_set.h"
 
 namespace quilvo {
@@ -15,14 +16,6 @@ class CellArray : public QWidget {
   Q_OBJECT
 
  public:
-  // The cell block's own top-left corner and the cells' pitch and size, in twips.
-  static constexpr int OriginTwips = 120;
-  static constexpr int PitchTwips = 360;
-  static constexpr int SizeTwips = 375;
-  static constexpr int SpanWidthTwips = PitchTwips * (GridColumns - 1) + SizeTwips;
-  static constexpr int SpanHeightTwips = PitchTwips * (GridRows - 1) + SizeTwips;
-  static_assert(OriginTwips + SpanWidthTwips == 7335 && OriginTwips + SpanHeightTwips == 4095);
-
   explicit CellArray(QWidget* parent);
 
   int Count() const { return TileCount; }
@@ -36,10 +29,10 @@ class CellArray : public QWidget {
   int OutlinedTile() const { return outlined_; }
   void SetOutlinedTile(int tile);
 
-  double Left(int i) const { return OriginTwips + PitchTwips * (i % GridColumns); }
-  double Top(int i) const { return OriginTwips + PitchTwips * (i / GridColumns); }
-  double Width(int) const { return SizeTwips; }
-  double Height(int) const { return SizeTwips; }
+  double Left(int i) const { return CellLeftTwips(i); }
+  double Top(int i) const { return CellTopTwips(i); }
+  double Width(int) const { return CellSizeTwips; }
+  double Height(int) const { return CellSizeTwips; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

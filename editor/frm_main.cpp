@@ -25,7 +25,7 @@
 #include "editor/editor_style.h"
 #include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
-#include "editor/stroke_path.h"
+#include "editor/core/stroke_path.h"
 #include "editor/twips.h"
 #include "editor/window_icon.h"
 #include "formats/level_pack.h"
@@ -34,9 +34,6 @@
 namespace quilvo {
 
 namespace {
-constexpr int ClientWidthTwips = 7455;
-constexpr int ClientHeightTwips = 5070;
-
 // Whole twips, an exact half going to the even neighbour; empty outside the 16-bit range.
 std::optional<std::int16_t> WholeTwips(double twips) {
   const double whole = std::nearbyint(twips);  // the default rounding mode rounds half to even
@@ -160,7 +157,7 @@ void frmMain::CreateControls() {
 
   // Created bottom to top: the cells, the overlay above them, then the other controls.
   lblLevel = Named(new CellArray(client), "lblLevel");
-  lblSelect = Named(new OverlayLabel(client, 120, 120, 7215, 3975), "lblSelect");
+  lblSelect = Named(new OverlayLabel(client, OverlayBox), "lblSelect");
   lblSelect->MouseDown = [this](int b, int s, double x, double y) {
     lblSelect_MouseDown(b, s, x, y);
   };
@@ -171,22 +168,22 @@ void frmMain::CreateControls() {
   lblSelect->WheelNotches = [this](int notches) { lblSelect_Wheel(notches); };
 
   lvlScroller = Named(new LevelScroller(client), "lvlScroller");
-  lvlScroller->setGeometry(TwipsRect(120, 4200, 5535, 375));
+  lvlScroller->setGeometry(TwipsRect(ScrollerBox));
   // Change and Scroll share one handler.
   connect(lvlScroller, &QScrollBar::valueChanged, this, &frmMain::lvlScroller_Change);
   connect(lvlScroller, &QScrollBar::sliderMoved, this, &frmMain::lvlScroller_Change);
 
   cmdAdd = Named(new QPushButton(QStringLiteral("Add"), client), "cmdAdd");
-  cmdAdd->setGeometry(TwipsRect(5760, 4200, 735, 375));
+  cmdAdd->setGeometry(TwipsRect(AddButtonBox));
   connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
 
   cmdDelete = Named(new QPushButton(QStringLiteral("Delete"), client), "cmdDelete");
-  cmdDelete->setGeometry(TwipsRect(6600, 4200, 735, 375));
+  cmdDelete->setGeometry(TwipsRect(DeleteButtonBox));
   connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
 
   LevelCaption = Named(new CaptionBox(client), "LevelCaption");
   LevelCaption->setText(QString::fromLatin1(DefaultCaption));
-  LevelCaption->setGeometry(TwipsRect(120, 4680, 7215, 285));
+  LevelCaption->setGeometry(TwipsRect(LevelCaptionBox));
   LevelCaption->setMaxLength(INT_MAX);
   LevelCaption->SetUndoActions(e_Undo, e_Redo);
   LevelCaption->onFocusLost = [this] { document_.EndCaptionRun(); };

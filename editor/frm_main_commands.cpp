@@ -8,6 +8,7 @@
 #include "editor/commands/delete_level_command.h"
 #include "editor/frm_main.h"
 #include "formats/file_damage.h"
+#include "formats/program_name.h"
 #include "formats/level_pack.h"
 
 namespace quilvo {

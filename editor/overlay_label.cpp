@@ -32,10 +32,9 @@ void Report(const OverlayLabel::MouseHandler& handler, int button, const QMouseE
 }
 }  // namespace
 
-OverlayLabel::OverlayLabel(QWidget* parent, int leftTwips, int topTwips, int widthTwips,
-                           int heightTwips)
-    : QWidget(parent), left_(leftTwips), top_(topTwips) {
-  setGeometry(TwipsRect(leftTwips, topTwips, widthTwips, heightTwips));
+OverlayLabel::OverlayLabel(QWidget* parent, const TwipsBox& box)
+    : QWidget(parent), left_(box.left), top_(box.top) {
+  setGeometry(TwipsRect(box));
   setMouseTracking(true);  // moves are reported with no button down too
 }
 

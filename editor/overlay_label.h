@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "editor/core/layout.h"
+
 namespace quilvo {
 
 // A transparent, bordered label that lies over the cells and reports the mouse in twips.
@@ -15,7 +17,7 @@ class OverlayLabel : public QWidget {
  public:
   using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 
-  OverlayLabel(QWidget* parent, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+  OverlayLabel(QWidget* parent, const TwipsBox& box);
 
   double Left() const { return left_; }
   double Top() const { return top_; }

@@ -25,9 +25,9 @@ constexpr auto ByteColours = [] {
 static_assert(ByteColours[0x80][0] == BlankColour && ByteColours[0x80][1] == PaintedColour);
 
 // Loaded data addressed by 1-based positions; every position past the end reads as 0.
-class LoadedData {
+class PaddedData {
  public:
-  explicit LoadedData(std::span<const std::uint8_t> data) : data_(data) {}
+  explicit PaddedData(std::span<const std::uint8_t> data) : data_(data) {}
   std::size_t size() const { return data_.size(); }
   std::uint8_t operator()(std::size_t position) const {
     return position >= 1 && position <= data_.size() ? data_[position - 1] : 0;
@@ -38,7 +38,7 @@ class LoadedData {
 };
 
 // Lowest start position 1..10 of the whole signature within the data, or 0.
-std::size_t FindSignature(const LoadedData& d) {
+std::size_t FindSignature(const PaddedData& d) {
   for (std::size_t s = 1; s <= LastSignaturePosition; ++s) {
     if (s + PayloadSignature.size() - 1 > d.size()) return 0;
     bool match = true;
@@ -98,7 +98,7 @@ Bytes EncodeLevelPack(const LevelSet& levels) {
 }
 
 std::optional<LevelPackLayout> FindLevelPack(std::span<const std::uint8_t> data) {
-  const LoadedData d(data);
+  const PaddedData d(data);
   LevelPackLayout layout;
   layout.signaturePosition = FindSignature(d);
   if (layout.signaturePosition == 0) return std::nullopt;
@@ -115,7 +115,7 @@ bool DecodeLevelPack(std::span<const std::uint8_t> data, LevelSet& levels) {
   const std::optional<LevelPackLayout> layout = FindLevelPack(data);
   if (!layout) return false;
 
-  const LoadedData d(data);
+  const PaddedData d(data);
   const std::size_t captionStart = layout->signaturePosition + PayloadSignature.size();
   levels.SetCaption(
       Utf8FromLatin1(data.data() + (captionStart - 1), layout->captionEnd - captionStart));

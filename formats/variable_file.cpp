@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "formats/program_name.h"
 #include "formats/safe_file.h"
 
 namespace quilvo {
@@ -17,21 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view FileExtension = ".8xp";
 constexpr std::size_t HeaderBytesRead = VariableDataOffset;
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Whether the title ends in .8xp, in any case.
-bool HasFileExtension(std::string_view fileTitle) {
-  if (fileTitle.size() < FileExtension.size()) return false;
-  const std::string_view end = fileTitle.substr(fileTitle.size() - FileExtension.size());
-  return std::equal(end.begin(), end.end(), FileExtension.begin(),
-                    [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
 // The whole file, field by field, with the checksum over the data section.
@@ -120,33 +110,6 @@ void VariableFileImage::WriteAtPos(std::int32_t lngByte, std::span<const std::ui
   std::copy(strData.begin(), strData.end(), bytes_.begin() + lngByte);
   if (checksum == -1) return;
   for (const std::uint8_t b : strData) checksum += b;
-}
-
-bool IsValidProgramName(std::string_view name) {
-  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  return !name.empty() && name.size() <= NameSize && letter(name.front()) &&
-         std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
-}
-
-std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle) {
-  if (!HasFileExtension(fileTitle)) return std::nullopt;
-  std::string name(fileTitle.substr(0, fileTitle.size() - FileExtension.size()));
-  for (char& c : name) c = AsciiUpper(c);
-  if (!IsValidProgramName(name)) return std::nullopt;
-  return name;
-}
-
-std::string ProgramNameRule(std::string_view fileTitle) {
-  // The name as the user typed it, without the extension unless nothing else is left.
-  std::string_view name = fileTitle;
-  if (HasFileExtension(fileTitle) && fileTitle.size() > FileExtension.size()) {
-    name.remove_suffix(FileExtension.size());
-  }
-  return "\u201C" + std::string(name) +
-         "\u201D cannot be the name of a TI-83 Plus program. Choose a file name of 1 to 8 letters "
-         "A\u2013Z and digits 0\u20139 that starts with a letter, followed by .8xp, such as "
-         "LEVELS1.8xp.";
 }
 
 FileError WriteVar(const fs::path& path, std::string_view fileTitle,

@@ -12,6 +12,7 @@
 
 #include "formats/file_error.h"
 #include "formats/latin1.h"
+#include "formats/program_name.h"
 
 namespace quilvo {
 
@@ -47,6 +48,7 @@ static_assert(VersionOffset == NameOffset + NameSize);
 static_assert(SecondDataLengthOffset - DataLengthOffset == VariableHeaderLength);
 static_assert(FileComment.size() + 1 <= CommentSize);
 static_assert(FileOverhead == 76);
+static_assert(NameSize == MaxProgramNameLength);
 
 // Bytes of the file holding a payload of payloadSize bytes.
 constexpr std::size_t VariableFileSize(std::size_t payloadSize) {
@@ -102,18 +104,6 @@ class VariableFileImage {
  private:
   Bytes bytes_;
 };
-
-// Whether a TI-83 Plus can hold name as a program name: 1 to 8 characters, letters A-Z and digits
-// 0-9, starting with a letter.
-bool IsValidProgramName(std::string_view name);
-
-// The program name of a file title of the form NAME.8xp (extension in any case) whose NAME, in
-// upper case, is a valid program name: that upper-case NAME. Nothing for any other title.
-std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle);
-
-// Why a file title gives no program name, and what to choose instead, for the user. The title is
-// UTF-8.
-std::string ProgramNameRule(std::string_view fileTitle);
 
 // Writes the payload as a protected program named ProgramNameFromTitle(fileTitle), replacing any
 // file at path. The file is complete (76 + payload bytes) or, on failure, whatever was at path is

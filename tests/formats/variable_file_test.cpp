@@ -82,49 +82,6 @@ TEST(WriteVar, Writes376BytesForA300BytePayload) {
   EXPECT_EQ(Word(file, 374), SumOfDataSection(file));
 }
 
-TEST(ProgramName, ComesFromATitleOfAValidNameAndTheExtension) {
-  struct Case {
-    const char* title;
-    std::optional<std::string> name;
-  };
-  const Case cases[] = {
-      {"LEVELS1.8xp", "LEVELS1"},
-      {"lev2a.8xp", "LEV2A"},
-      {"LEVELS1.8XP", "LEVELS1"},
-      {"Pack.8Xp", "PACK"},
-      {"A.8xp", "A"},
-      {"ABCDEFGH.8xp", "ABCDEFGH"},
-      {"LEVELS1", std::nullopt},   // no extension
-      {"LEVELS.x", std::nullopt},  // another extension
-      {"LEVELS1.8xp.bak", std::nullopt},
-      {"1LEVEL.8xp", std::nullopt},  // starts with a digit
-      {"MY PACK.8xp", std::nullopt},
-      {"A-B.8xp", std::nullopt},
-      {"CAF\xC3\x89.8xp", std::nullopt},  // É is no letter A-Z
-      {"ABCDEFGHI.8xp", std::nullopt},    // 9 characters
-      {".8xp", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
-    EXPECT_EQ(ProgramNameFromTitle(c.title), c.name);
-    if (c.name) {
-      EXPECT_TRUE(IsValidProgramName(*c.name));
-    }
-  }
-  EXPECT_FALSE(IsValidProgramName("lev2a"));
-  EXPECT_FALSE(IsValidProgramName(""));
-}
-
-TEST(ProgramName, TheRuleQuotesTheRefusedName) {
-  EXPECT_EQ(ProgramNameRule("MY PACK.8xp"),
-            "\u201CMY PACK\u201D cannot be the name of a TI-83 Plus program. Choose a file name of "
-            "1 to 8 letters A\u2013Z and digits 0\u20139 that starts with a letter, followed by "
-            ".8xp, such as LEVELS1.8xp.");
-  EXPECT_EQ(ProgramNameRule("LEVELS.x").rfind("\u201CLEVELS.x\u201D cannot", 0), 0u);
-  EXPECT_EQ(ProgramNameRule(".8xp").rfind("\u201C.8xp\u201D cannot", 0), 0u);
-}
-
 TEST(WriteVar, WritesTheProgramNameOfTheTitle) {
   TempDir dir;
   ASSERT_EQ(WriteVar(dir / "out.8xp", "lev2a.8xp", Sequence(40)), std::nullopt);

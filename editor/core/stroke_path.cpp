@@ -1,21 +1,17 @@
-#include "editor/stroke_path.h"
+#include "editor/core/stroke_path.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "editor/core/layout.h"
 #include "model/level_set.h"
 
 namespace quilvo {
 
 namespace {
-// The layout, in whole twips from the window's client area: the overlay's corner, and the cells'
-// origin, pitch and size, as the window places them.
-constexpr int OverlayLeftTwips = 120;
-constexpr int OverlayTopTwips = 120;
-constexpr int CellOriginTwips = 120;
-constexpr int CellPitchTwips = 360;
-constexpr int CellSizeTwips = 375;
+constexpr int OverlayLeftTwips = OverlayBox.left;
+constexpr int OverlayTopTwips = OverlayBox.top;
 
 // On each axis the overlay's twips fall into bands: band 0 before the interior, bands 1..n - 1
 // the interior columns (rows), band n past them. Band k holds the positions p with
@@ -60,10 +56,12 @@ constexpr bool FirstWholeTwipsAreOdd() {
 static_assert(FirstWholeTwipsAreOdd<InteriorColumns, OverlayLeftTwips>() &&
               FirstWholeTwipsAreOdd<InteriorRows, OverlayTopTwips>());
 // Window twips 495 .. 854 are column 1, 6615 .. 6959 column 18; rows alike up to 3719.
-static_assert(ColumnBounds[0] == 495 - 120 - 0.5 && ColumnBounds[1] == 855 - 120 - 0.5 &&
-              ColumnBounds[17] == 6615 - 120 - 0.5 &&
-              ColumnBounds[18] == 6960 - 120 - 0.5 - JustBelowHalf);
-static_assert(RowBounds[0] == 495 - 120 - 0.5 && RowBounds[9] == 3720 - 120 - 0.5 - JustBelowHalf);
+static_assert(ColumnBounds[0] == 495 - OverlayLeftTwips - 0.5 &&
+              ColumnBounds[1] == 855 - OverlayLeftTwips - 0.5 &&
+              ColumnBounds[17] == 6615 - OverlayLeftTwips - 0.5 &&
+              ColumnBounds[18] == 6960 - OverlayLeftTwips - 0.5 - JustBelowHalf);
+static_assert(RowBounds[0] == 495 - OverlayTopTwips - 0.5 &&
+              RowBounds[9] == 3720 - OverlayTopTwips - 0.5 - JustBelowHalf);
 
 template <std::size_t N>
 int Band(const std::array<double, N>& bounds, double position) {

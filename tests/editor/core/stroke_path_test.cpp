@@ -1,4 +1,4 @@
-#include "editor/stroke_path.h"
+#include "editor/core/stroke_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/level_set.h"
+
+namespace quilvo {
+
+// The level area's layout, in twips from the top-left corner of the window's client area. The
+// screen shows it in Qt's device-independent pixels (TwipsPerPixel of them a pixel), so the window
+// looks the same at every screen scaling.
+inline constexpr int TwipsPerPixel = 15;
+
+// A control's place and size, in twips.
+struct TwipsBox {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// The cells: tile i lies in column i mod 20 and row i div 20 of a grid whose cells overlap their
+// right and lower neighbours by one pixel, so that neighbouring borders fall on one line.
+inline constexpr int CellOriginTwips = 120;
+inline constexpr int CellPitchTwips = 360;
+inline constexpr int CellSizeTwips = 375;
+
+constexpr int CellLeftTwips(int tile) {
+  return CellOriginTwips + CellPitchTwips * (tile % GridColumns);
+}
+constexpr int CellTopTwips(int tile) {
+  return CellOriginTwips + CellPitchTwips * (tile / GridColumns);
+}
+
+// The block of all cells, and the overlay that lies exactly over it.
+inline constexpr TwipsBox GridBox = {CellOriginTwips, CellOriginTwips,
+                                     CellPitchTwips*(GridColumns - 1) + CellSizeTwips,
+                                     CellPitchTwips*(GridRows - 1) + CellSizeTwips};
+inline constexpr TwipsBox OverlayBox = GridBox;
+
+// The controls under the grid.
+inline constexpr TwipsBox ScrollerBox = {120, 4200, 5535, 375};
+inline constexpr TwipsBox AddButtonBox = {5760, 4200, 735, 375};
+inline constexpr TwipsBox DeleteButtonBox = {6600, 4200, 735, 375};
+inline constexpr TwipsBox LevelCaptionBox = {120, 4680, 7215, 285};
+
+// The client area that holds them all.
+inline constexpr int ClientWidthTwips = 7455;
+inline constexpr int ClientHeightTwips = 5070;
+
+static_assert(GridBox.left + GridBox.width == 7335 && GridBox.top + GridBox.height == 4095);
+static_assert(CellLeftTwips(1) == 480 && CellLeftTwips(19) == 6960 && CellTopTwips(20) == 480 &&
+              CellTopTwips(200) == 3720);
+// Every value of the layout is a whole number of pixels.
+static_assert(CellOriginTwips % TwipsPerPixel == 0 && CellPitchTwips % TwipsPerPixel == 0 &&
+              CellSizeTwips % TwipsPerPixel == 0);
+
+}  // namespace quilvo
