@@ -64,7 +64,7 @@ class EditorWindow {
     dialogs_ = dialogs.get();
     const std::filesystem::path& pack = PackFile(lastLevelIndex);
     dialogs_->open = FileChoice{ToQString(pack), ToQString(pack.filename())};
-    dialogs_->save = FileChoice{ToQString(save_dir_ / "LEVELS1.8xp"), "LEVELS1.8xp"};
+    dialogs_->save = FileChoice{ToQString(saveDir_ / "LEVELS1.8xp"), "LEVELS1.8xp"};
     window_ = std::make_unique<frmMain>(std::move(dialogs));
     window_->show();
     cells = Find<QWidget>("lblLevel");
@@ -75,11 +75,11 @@ class EditorWindow {
     caption = Find<QLineEdit>("LevelCaption");
     open = Find<QAction>("f_Open");
     save = Find<QAction>("f_Save");
-    undo = Find<QAction>("e_Undo");
-    redo = Find<QAction>("e_Redo");
-    duplicate = Find<QAction>("l_Duplicate");
-    moveLater = Find<QAction>("l_MoveLater");
-    paste = Find<QAction>("l_Paste");
+    undo = Find<QAction>("undoAction");
+    redo = Find<QAction>("redoAction");
+    duplicate = Find<QAction>("duplicateLevelAction");
+    moveLater = Find<QAction>("moveLaterAction");
+    paste = Find<QAction>("pasteLevelAction");
     Repaint();
     Open();
     if (window_->Levels().LastLevelIndex() != lastLevelIndex)
@@ -88,16 +88,16 @@ class EditorWindow {
   }
   ~EditorWindow() {
     state_.counters["cell_paints"] =
-        benchmark::Counter(counter_.paints - untimed_paints_, benchmark::Counter::kAvgIterations);
+        benchmark::Counter(counter_.paints - untimedPaints_, benchmark::Counter::kAvgIterations);
   }
 
   // Setting up the next iteration, outside the timed region and its paint count.
   void Pause() {
     state_.PauseTiming();
-    paused_at_ = counter_.paints;
+    pausedAt_ = counter_.paints;
   }
   void Resume() {
-    untimed_paints_ += counter_.paints - paused_at_;
+    untimedPaints_ += counter_.paints - pausedAt_;
     state_.ResumeTiming();
   }
 
@@ -144,12 +144,12 @@ class EditorWindow {
   }
 
   benchmark::State& state_;
-  TempDir save_dir_;
+  TempDir saveDir_;
   PaintCounter counter_;
   BenchDialogs* dialogs_ = nullptr;
   std::unique_ptr<frmMain> window_;
-  int paused_at_ = 0;
-  int untimed_paints_ = 0;
+  int pausedAt_ = 0;
+  int untimedPaints_ = 0;
 };
 
 // Save walks the scroll bar through all 256 levels, packs them and writes the file to disk.
@@ -235,9 +235,9 @@ static_assert(MovesPerRow * InteriorRows + 1 == StrokeMoves);
 
 // The stroke, without the repaints outside it.
 void Stroke(EditorWindow& w) {
-  const double left = 360.0 + 20;
-  const double right = 360.0 * (GridColumns - 1) - 20;
-  const auto rowY = [](int row) { return 360.0 * row + 187; };
+  const double left = OverlayColumnTwips(1) + 20;
+  const double right = OverlayColumnTwips(GridColumns - 1) - 20;
+  const auto rowY = [](int row) { return double(TileMiddleYTwips(GridColumns * row)); };
   w.Mouse(QEvent::MouseButtonPress, left, rowY(1), Qt::LeftButton, Qt::LeftButton);
   w.Repaint();
   double x = left;
@@ -275,10 +275,10 @@ BENCHMARK(BM_PaintStroke)->Unit(benchmark::kMillisecond)->UseRealTime();
 // interior from one corner to the opposite one and back, so that every move walks the longest
 // segment there is and paints it. Only the first crossing changes tiles: the stroke's
 // colour is fixed at the press, so later crossings find their tiles painted already.
-constexpr double NearCornerX = 360.0 + 20;
-constexpr double NearCornerY = 360.0 + 20;
-constexpr double FarCornerX = 360.0 * (GridColumns - 1) - 20;
-constexpr double FarCornerY = 360.0 * (GridRows - 1) - 20;
+constexpr double NearCornerX = OverlayColumnTwips(1) + 20;
+constexpr double NearCornerY = OverlayRowTwips(1) + 20;
+constexpr double FarCornerX = OverlayColumnTwips(GridColumns - 1) - 20;
+constexpr double FarCornerY = OverlayRowTwips(GridRows - 1) - 20;
 
 void BM_DiagonalStroke(benchmark::State& state) {
   EditorWindow w(state, FullPackLast);
@@ -446,12 +446,14 @@ void BM_UndoStackMemory(benchmark::State& state) {
     const std::size_t before = mallinfo2().uordblks;
     const long residentBefore = ResidentBytes();
     for (int s = 0; s < Strokes; ++s) {
-      const double y = 360.0 * 2 + 187;
-      w.Mouse(QEvent::MouseButtonPress, 360.0 + 187, y, Qt::LeftButton, Qt::LeftButton);
+      constexpr int Row = 2 * GridColumns;
+      const double y = TileMiddleYTwips(Row);
+      w.Mouse(QEvent::MouseButtonPress, TileMiddleXTwips(Row + 1), y, Qt::LeftButton,
+              Qt::LeftButton);
       for (int t = 1; t < TilesPerStroke; ++t) {
-        w.Mouse(QEvent::MouseMove, 360.0 * (1 + t) + 187, y, Qt::NoButton, Qt::LeftButton);
+        w.Mouse(QEvent::MouseMove, TileMiddleXTwips(Row + 1 + t), y, Qt::NoButton, Qt::LeftButton);
       }
-      w.Mouse(QEvent::MouseButtonRelease, 360.0 * TilesPerStroke + 187, y, Qt::LeftButton,
+      w.Mouse(QEvent::MouseButtonRelease, TileMiddleXTwips(Row + TilesPerStroke), y, Qt::LeftButton,
               Qt::NoButton);
     }
     w.Repaint();

@@ -11,7 +11,7 @@ namespace quilvo {
 
 namespace {
 // 0x00BBGGRR, as the level set stores colours.
-QColor ToQColor(TileColour colour) {
+QColor ScreenColour(TileColour colour) {
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                 static_cast<int>((colour >> 16) & 0xFF));
 }
@@ -28,16 +28,35 @@ QRect CellArray::CellRect(int i) const {
                     CellSizeTwips});
 }
 
-void CellArray::SetBackColor(int i, TileColour colour) {
+void CellArray::SetBackColour(int i, TileColour colour) {
   if (colours_[i] == colour) return;
   colours_[i] = colour;
   update(CellRect(i));
 }
 
-void CellArray::SetBackColors(const LevelTiles& colours) {
+void CellArray::SetBackColours(const LevelTiles& colours) {
   if (colours_ == colours) return;
   colours_ = colours;
   update();
+}
+
+void CellArray::SetBackColours(const LevelTiles& colours, const TileMask& which) {
+  // Past a few dozen rectangles, Qt spends more on joining them into one region than one larger
+  // repaint costs.
+  constexpr std::size_t MostSeparateCells = 32;
+  if (which.count() <= MostSeparateCells) {
+    for (int i = 0; i < TileCount; ++i) {
+      if (which[i]) SetBackColour(i, colours[i]);
+    }
+    return;
+  }
+  QRect around;
+  for (int i = 0; i < TileCount; ++i) {
+    if (!which[i] || colours_[i] == colours[i]) continue;
+    colours_[i] = colours[i];
+    around |= CellRect(i);
+  }
+  if (!around.isEmpty()) update(around);
 }
 
 void CellArray::SetOutlinedTile(int tile) {
@@ -66,7 +85,7 @@ void CellArray::paintEvent(QPaintEvent* event) {
       for (int column = firstColumn; column <= lastColumn; ++column) {
         const int i = GridColumns * row + column;
         const QRect inside = CellRect(i).adjusted(1, 1, -1, -1) & dirty;
-        if (!inside.isEmpty()) painter.fillRect(inside, ToQColor(colours_[i]));
+        if (!inside.isEmpty()) painter.fillRect(inside, ScreenColour(colours_[i]));
       }
     }
   }

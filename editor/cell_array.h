@@ -19,10 +19,13 @@ class CellArray : public QWidget {
   explicit CellArray(QWidget* parent);
 
   int Count() const { return TileCount; }
-  TileColour BackColor(int i) const { return colours_[i]; }
-  void SetBackColor(int i, TileColour colour);
+  TileColour BackColour(int i) const { return colours_[i]; }
+  void SetBackColour(int i, TileColour colour);
   // Sets every cell at once, with one repaint.
-  void SetBackColors(const LevelTiles& colours);
+  void SetBackColours(const LevelTiles& colours);
+  // Sets the cells of the tiles given, repainting those cells; when many change, one repaint of
+  // the rectangle around them.
+  void SetBackColours(const LevelTiles& colours, const TileMask& which);
 
   // The cell drawn with a light frame inside its border, its colour unchanged, or -1 for none.
   // Moving the frame repaints only the cell it leaves and the cell it reaches.

@@ -1,16 +1,12 @@
 #include "editor/frm_main.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
-#include <QUrl>
 
 #include <climits>
 #include <cmath>
@@ -20,15 +16,13 @@
 
 #include "editor/caption_box.h"
 #include "editor/cell_array.h"
-#include "editor/commands/change_caption_command.h"
-#include "editor/commands/paint_tiles_command.h"
+#include "editor/core/stroke_path.h"
 #include "editor/editor_style.h"
 #include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
-#include "editor/core/stroke_path.h"
 #include "editor/twips.h"
 #include "editor/window_icon.h"
-#include "formats/level_pack.h"
+#include "formats/variable_file.h"
 #include "quilvo_version.h"
 
 namespace quilvo {
@@ -55,68 +49,67 @@ frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) 
   EditorStyle::Install();
   if (!ComDlg) ComDlg = std::make_unique<QtDialogs>(this);
   setAcceptDrops(true);  // a .8xp file dropped on the window is opened
-  document_.onChanged = [this](const PackChange& change) { DocumentChanged(change); };
-  document_.onFileChanged = [this] { UpdateTitle(); };
-  UpdateTitle();
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSizeF(8.25);
   setFont(font);
   setWindowIcon(WindowIcon());
 
-  CreateMenu();
+  CreateFileMenu();
+  CreateEditMenu();
+  CreateLevelMenu();
   CreateHelpMenu();
   CreateControls();
   CreateStatusBar();
   resize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips) +
                                               menuBar()->sizeHint().height() +
                                               statusBar()->sizeHint().height());
+  ConnectDocument();
   Form_Load();
 }
 
 frmMain::~frmMain() = default;
 
-void frmMain::CreateMenu() {
+void frmMain::CreateFileMenu() {
   mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
-  f_New = Named(mnuFile->addAction(QStringLiteral("New")), "f_New");
-  f_New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  newAction_ = Named(mnuFile->addAction(QStringLiteral("New")), "newAction");
+  newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   f_Open = Named(mnuFile->addAction(QStringLiteral("Open")), "f_Open");
   f_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   f_Save = Named(mnuFile->addAction(QStringLiteral("Save")), "f_Save");
   f_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   mnuFile->addSeparator();
-  f_Quit = Named(mnuFile->addAction(QStringLiteral("Quit")), "f_Quit");
-  f_Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(f_New, &QAction::triggered, this, &frmMain::f_New_Click);
+  quitAction_ = Named(mnuFile->addAction(QStringLiteral("Quit")), "quitAction");
+  quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(newAction_, &QAction::triggered, this, &frmMain::NewPack);
   connect(f_Open, &QAction::triggered, this, &frmMain::f_Open_Click);
   connect(f_Save, &QAction::triggered, this, &frmMain::f_Save_Click);
-  connect(f_Quit, &QAction::triggered, this, &frmMain::f_Quit_Click);
+  connect(quitAction_, &QAction::triggered, this, &frmMain::close);
+}
 
+void frmMain::CreateEditMenu() {
   // The stack's own actions: greyed with nothing to do, their texts naming the step.
-  mnuEdit = Named(menuBar()->addMenu(QStringLiteral("&Edit")), "mnuEdit");
-  e_Undo = Named(document_.UndoStack().createUndoAction(this), "e_Undo");
-  e_Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  e_Redo = Named(document_.UndoStack().createRedoAction(this), "e_Redo");
-  e_Redo->setShortcuts(
+  editMenu_ = Named(menuBar()->addMenu(QStringLiteral("&Edit")), "editMenu");
+  undoAction_ = Named(document_.UndoStack().createUndoAction(this), "undoAction");
+  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoAction_ = Named(document_.UndoStack().createRedoAction(this), "redoAction");
+  redoAction_->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  mnuEdit->addAction(e_Undo);
-  mnuEdit->addAction(e_Redo);
-  connect(&document_.UndoStack(), &QUndoStack::cleanChanged, this,
-          [this](bool clean) { setWindowModified(!clean); });
-
-  CreateLevelMenu();
+  editMenu_->addAction(undoAction_);
+  editMenu_->addAction(redoAction_);
 }
 
 void frmMain::CreateHelpMenu() {
-  QMenu* help = Named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
-  QAction* about = Named(help->addAction(QStringLiteral("About Quilvo Level Editor")), "h_About");
-  QAction* aboutQt = Named(help->addAction(QStringLiteral("About Qt")), "h_AboutQt");
+  QMenu* help = Named(menuBar()->addMenu(QStringLiteral("&Help")), "helpMenu");
+  QAction* about =
+      Named(help->addAction(QStringLiteral("About Quilvo Level Editor")), "aboutAction");
+  QAction* aboutQt = Named(help->addAction(QStringLiteral("About Qt")), "aboutQtAction");
   about->setMenuRole(QAction::AboutRole);
   aboutQt->setMenuRole(QAction::AboutQtRole);
-  connect(about, &QAction::triggered, this, &frmMain::h_About_Click);
+  connect(about, &QAction::triggered, this, &frmMain::ShowAbout);
   connect(aboutQt, &QAction::triggered, this, [this] { ComDlg->ShowAboutQt(); });
 }
 
-void frmMain::h_About_Click() {
+void frmMain::ShowAbout() {
   ComDlg->ShowAbout(
       QStringLiteral("About Quilvo Level Editor"),
       QStringLiteral("<h3>Quilvo Level Editor %1</h3>"
@@ -129,26 +122,12 @@ void frmMain::h_About_Click() {
 
 void frmMain::CreateStatusBar() {
   // Permanent labels, which messages never cover and screen readers read as text.
-  lblStatusLevel = Named(new QLabel(this), "lblStatusLevel");
-  lblStatusSize = Named(new QLabel(this), "lblStatusSize");
-  statusBar()->addPermanentWidget(lblStatusLevel);
-  statusBar()->addPermanentWidget(lblStatusSize);
+  statusLevel_ = Named(new QLabel(this), "statusLevel");
+  statusSize_ = Named(new QLabel(this), "statusSize");
+  statusBar()->addPermanentWidget(statusLevel_);
+  statusBar()->addPermanentWidget(statusSize_);
   statusBar()->setSizeGripEnabled(false);
-  lblStatusSize->setContentsMargins(0, 0, 6, 0);  // clear of the window's edge
-}
-
-void frmMain::UpdateStatus() {
-  const LevelSet& levels = Levels();
-  lblStatusLevel->setText(QStringLiteral("Level %1 of %2")
-                              .arg(levels.CurrentLevel() + 1)
-                              .arg(levels.LastLevelIndex() + 1));
-  const std::size_t bytes =
-      VariableFileSize(LevelPackSize(caption_bytes_, levels.LastLevelIndex()));
-  QString size =
-      QLocale(QLocale::English).toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
-  if (bytes > Ti83PlusFreeRam) size += QStringLiteral(", too large for a TI-83 Plus's free RAM");
-  lblStatusSize->setText(size);
-  UpdateLevelActions();
+  statusSize_->setContentsMargins(0, 0, 6, 0);  // clear of the window's edge
 }
 
 void frmMain::CreateControls() {
@@ -165,7 +144,7 @@ void frmMain::CreateControls() {
     lblSelect_MouseMove(b, s, x, y);
   };
   lblSelect->MouseLeave = [this] { lblLevel->SetOutlinedTile(-1); };
-  lblSelect->WheelNotches = [this](int notches) { lblSelect_Wheel(notches); };
+  lblSelect->WheelNotches = [this](int notches) { StepLevel(notches); };
 
   lvlScroller = Named(new LevelScroller(client), "lvlScroller");
   lvlScroller->setGeometry(TwipsRect(ScrollerBox));
@@ -185,13 +164,13 @@ void frmMain::CreateControls() {
   LevelCaption->setText(QString::fromLatin1(DefaultCaption));
   LevelCaption->setGeometry(TwipsRect(LevelCaptionBox));
   LevelCaption->setMaxLength(INT_MAX);
-  LevelCaption->SetUndoActions(e_Undo, e_Redo);
+  LevelCaption->SetUndoActions(undoAction_, redoAction_);
   LevelCaption->onFocusLost = [this] { document_.EndCaptionRun(); };
   LevelCaption->onRefused = [this](const QString& character) {
     statusBar()->showMessage(
         QStringLiteral("\u201C%1\u201D cannot be stored in a level pack").arg(character), 5000);
   };
-  connect(LevelCaption, &QLineEdit::textEdited, this, &frmMain::LevelCaption_Edited);
+  connect(LevelCaption, &QLineEdit::textEdited, this, &frmMain::CaptionEdited);
 
   setTabOrder(LevelCaption, lvlScroller);
   setTabOrder(lvlScroller, cmdAdd);
@@ -199,22 +178,60 @@ void frmMain::CreateControls() {
   LevelCaption->setFocus();
 }
 
-void frmMain::Form_Load() {
-  LevelTiles blank;
-  blank.fill(BlankColour);
-  lblLevel->SetBackColors(blank);
-  document_.Reset();
-  caption_bytes_ = Latin1FromUtf8(Levels().Caption()).size();
-  UpdateStatus();
+void frmMain::ConnectDocument() {
+  connect(&document_, &PackDocument::TilesChanged, this, [this](int level, const TileMask& tiles) {
+    // Only the cells that changed, so that a stroke repaints just those.
+    if (level == document_.CurrentLevel())
+      lblLevel->SetBackColours(document_.CurrentTiles(), tiles);
+  });
+  connect(&document_, &PackDocument::LevelsChanged, this, [this](int first, int last) {
+    if (first <= document_.CurrentLevel() && document_.CurrentLevel() <= last) ShowLevel();
+  });
+  connect(&document_, &PackDocument::CurrentLevelChanged, this, [this] {
+    ShowLevel();
+    SyncWithDocument();
+  });
+  connect(&document_, &PackDocument::LevelCountChanged, this, &frmMain::SyncWithDocument);
+  connect(&document_, &PackDocument::CaptionChanged, this, [this] {
+    const QString caption = QString::fromStdString(Levels().Caption());
+    if (LevelCaption->text() != caption) LevelCaption->setText(caption);
+    SyncWithDocument();
+  });
+  connect(&document_, &PackDocument::FileChanged, this, &frmMain::UpdateTitle);
+  connect(&document_, &PackDocument::ModifiedChanged, this, &frmMain::setWindowModified);
 }
 
-void frmMain::ShowLevel() { lblLevel->SetBackColors(CurrentTiles()); }
+void frmMain::Form_Load() {
+  lblLevel->SetBackColours(BlankLevel());
+  document_.New();
+}
+
+void frmMain::ShowLevel() { lblLevel->SetBackColours(document_.CurrentTiles()); }
 
 void frmMain::lvlScroller_Change() {
   // The thumb's position: while it is dragged, Scroll comes before the value follows it.
-  document_.MutableLevels().SetCurrentLevel(lvlScroller->sliderPosition());
-  ShowLevel();
-  UpdateStatus();
+  document_.SetCurrentLevel(lvlScroller->sliderPosition());
+}
+
+void frmMain::SyncWithDocument() {
+  {
+    // Set quietly: the scroll bar follows the document and tells it nothing back.
+    const QSignalBlocker quiet(lvlScroller);
+    lvlScroller->setMaximum(Levels().LastLevelIndex());
+    if (lvlScroller->sliderPosition() != document_.CurrentLevel()) {
+      lvlScroller->setValue(document_.CurrentLevel());
+    }
+  }
+  statusLevel_->setText(QStringLiteral("Level %1 of %2")
+                            .arg(document_.CurrentLevel() + 1)
+                            .arg(document_.LevelCount()));
+  const std::size_t bytes = document_.SavedSize();
+  QString size =
+      QLocale(QLocale::English).toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
+  if (bytes > Ti83PlusFreeRam) size += QStringLiteral(", too large for a TI-83 Plus's free RAM");
+  statusSize_->setText(size);
+  moveEarlierAction_->setEnabled(document_.CurrentLevel() > 0);
+  moveLaterAction_->setEnabled(document_.CurrentLevel() < Levels().LastLevelIndex());
 }
 
 std::int16_t frmMain::getTileIndex(std::int16_t x, std::int16_t Y) const {
@@ -252,12 +269,12 @@ void frmMain::lblSelect_MouseDown(int Button, int Shift, double X, double Y) {
   if (Button == 0) return;  // a side button: only left, right and middle paint
   const std::int16_t t = PaintableTileAt(X, Y);
   lblLevel->SetOutlinedTile(t);
-  stroke_on_tile_ = t != -1;
-  last_x_ = X;
-  last_y_ = Y;
+  strokeOnTile_ = t != -1;
+  lastX_ = X;
+  lastY_ = Y;
   if (t == -1) return;
   ++stroke_;
-  PaintColour = lblLevel->BackColor(t) == BlankColour ? PaintedColour : BlankColour;
+  PaintColour = lblLevel->BackColour(t) == BlankColour ? PaintedColour : BlankColour;
   // The pressed tile itself takes the colour, whichever button went down.
   lblSelect_MouseMove(1, Shift, X, Y);
 }
@@ -265,78 +282,21 @@ void frmMain::lblSelect_MouseDown(int Button, int Shift, double X, double Y) {
 void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
   // The tile a press here would paint is outlined, by the same rule.
   lblLevel->SetOutlinedTile(PaintableTileAt(X, Y));
-  const double fromX = std::exchange(last_x_, X);
-  const double fromY = std::exchange(last_y_, Y);
-  if (Button != 1 || !stroke_on_tile_) return;
+  const double fromX = std::exchange(lastX_, X);
+  const double fromY = std::exchange(lastY_, Y);
+  if (Button != 1 || !strokeOnTile_) return;
   // Every tile between this report and the last one, so that a fast drag leaves no gaps.
-  std::vector<int> changed;
-  for (const int t : StrokeTiles(fromX, fromY, X, Y)) {
-    if (lblLevel->BackColor(t) != PaintColour) changed.push_back(t);
-  }
-  if (changed.empty()) return;
-  document_.UndoStack().push(
-      new PaintTilesCommand(document_, Levels().CurrentLevel(), changed, PaintColour, stroke_));
+  document_.PaintTiles(document_.CurrentLevel(), StrokeTiles(fromX, fromY, X, Y), PaintColour,
+                       stroke_);
 }
 
-void frmMain::LevelCaption_Edited(const QString& text) {
-  document_.UndoStack().push(new ChangeCaptionCommand(document_, Levels().Caption(),
-                                                      text.toStdString(), document_.CaptionRun()));
-}
-
-void frmMain::DocumentChanged(const PackChange& change) {
-  if (change.what & PackChange::Caption) {
-    const QString caption = QString::fromStdString(Levels().Caption());
-    if (LevelCaption->text() != caption) LevelCaption->setText(caption);
-    caption_bytes_ = Latin1FromUtf8(Levels().Caption()).size();
-  }
-  SyncScroller();
-  UpdateStatus();
-}
-
-void frmMain::ShowPack() {
-  LevelCaption->setText(QString::fromStdString(Levels().Caption()));
-  caption_bytes_ = Latin1FromUtf8(Levels().Caption()).size();
-  SyncScroller();
-  UpdateStatus();
-}
+void frmMain::CaptionEdited(const QString& text) { document_.SetCaption(text.toStdString()); }
 
 void frmMain::UpdateTitle() {
   const QString name = document_.FileName();
   setWindowTitle(name.isEmpty() ? EditorTitle + QStringLiteral("[*]")
                                 : name + QStringLiteral("[*] \u2014 ") + EditorTitle);
   setWindowModified(document_.IsModified());
-}
-
-namespace {
-// The local .8xp file that a drop brings, if it brings one.
-std::optional<QString> DroppedPack(const QMimeData* data) {
-  if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
-  const QUrl url = data->urls().constFirst();
-  if (!url.isLocalFile() ||
-      !url.toLocalFile().endsWith(QStringLiteral(".8xp"), Qt::CaseInsensitive)) {
-    return std::nullopt;
-  }
-  return url.toLocalFile();
-}
-}  // namespace
-
-void frmMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedPack(event->mimeData())) event->acceptProposedAction();
-}
-
-void frmMain::dropEvent(QDropEvent* event) {
-  const std::optional<QString> path = DroppedPack(event->mimeData());
-  if (!path) return;
-  event->acceptProposedAction();
-  if (MaySaveChanges(QStringLiteral("before opening another file?"))) OpenFile(*path);
-}
-
-void frmMain::closeEvent(QCloseEvent* event) {
-  if (MaySaveChanges(QStringLiteral("before closing?"))) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
 }
 
 }  // namespace quilvo

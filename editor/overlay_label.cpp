@@ -65,12 +65,12 @@ void OverlayLabel::wheelEvent(QWheelEvent* event) {
   int back = std::abs(angle.y()) >= std::abs(angle.x()) ? angle.y() : angle.x();
   if (event->inverted()) back = -back;
   const int eighths = -back;
-  if ((eighths > 0 && wheel_eighths_ < 0) || (eighths < 0 && wheel_eighths_ > 0)) {
-    wheel_eighths_ = 0;
+  if ((eighths > 0 && wheelEighths_ < 0) || (eighths < 0 && wheelEighths_ > 0)) {
+    wheelEighths_ = 0;
   }
-  wheel_eighths_ += eighths;
-  const int notches = wheel_eighths_ / NotchEighths;  // towards zero, keeping the remainder
-  wheel_eighths_ -= notches * NotchEighths;
+  wheelEighths_ += eighths;
+  const int notches = wheelEighths_ / NotchEighths;  // towards zero, keeping the remainder
+  wheelEighths_ -= notches * NotchEighths;
   event->accept();
   if (notches != 0 && WheelNotches) WheelNotches(notches);
 }

@@ -44,7 +44,7 @@ class OverlayLabel : public QWidget {
  private:
   double left_;
   double top_;
-  int wheel_eighths_ = 0;  // turned but not yet reported, in eighths of a degree
+  int wheelEighths_ = 0;  // turned but not yet reported, in eighths of a degree
 };
 
 }  // namespace quilvo

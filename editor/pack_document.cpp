@@ -1,40 +1,173 @@
 #include "editor/pack_document.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include "editor/commands/change_caption_command.h"
+#include "editor/commands/delete_levels_command.h"
+#include "editor/commands/insert_levels_command.h"
+#include "editor/commands/paint_tiles_command.h"
+#include "editor/commands/reorder_levels_command.h"
+#include "editor/commands/replace_level_command.h"
+#include "formats/latin1.h"
+#include "formats/pack_file.h"
 
 namespace quilvo {
 
-PackDocument::PackDocument() = default;
+namespace {
+std::filesystem::path NativePath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+}  // namespace
+
+PackDocument::PackDocument(QObject* parent) : QObject(parent) {
+  captionBytes_ = Latin1FromUtf8(levels_.Caption()).size();
+  connect(&undoStack_, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { emit ModifiedChanged(!clean); });
+}
+
+PackDocument::~PackDocument() = default;
+
+std::size_t PackDocument::SavedSize() const {
+  return PackFileSize(captionBytes_, levels_.LastLevelIndex());
+}
 
 QString PackDocument::FileName() const {
-  return file_path_.isEmpty() ? QString() : QFileInfo(file_path_).fileName();
+  return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName();
 }
 
-void PackDocument::Reset() {
-  undo_stack_.clear();
+void PackDocument::New() {
+  undoStack_.clear();
   levels_.Reset();
   SetFilePath(QString());
+  Replaced();
 }
 
-void PackDocument::Opened(const QString& path) {
-  undo_stack_.clear();
-  levels_.SetCurrentLevel(0);
+OpenResult PackDocument::Open(const QString& path) {
+  const PackReading reading =
+      ReadPackFile(NativePath(path), QFileInfo(path).fileName().toStdString(), levels_, loaded_);
+  switch (reading.outcome) {
+    case PackReading::Outcome::Unreadable:
+      return {OpenResult::Outcome::Unreadable, QString::fromStdString(reading.error)};
+    case PackReading::Outcome::NotAPack:
+      return {OpenResult::Outcome::NotAPack, QString::fromStdString(reading.error)};
+    case PackReading::Outcome::Read:
+      break;
+  }
+  undoStack_.clear();
   SetFilePath(path);
+  Replaced();
+  return {OpenResult::Outcome::Opened,
+          reading.damage ? QString::fromStdString(*reading.damage) : QString()};
 }
 
-void PackDocument::Saved(const QString& path) {
-  undo_stack_.setClean();
+FileError PackDocument::Save(const QString& path, const QString& title) {
+  if (FileError error = WritePackFile(NativePath(path), title.toStdString(), levels_)) {
+    return error;
+  }
+  undoStack_.setClean();
   SetFilePath(path);
+  return std::nullopt;
+}
+
+void PackDocument::SetCurrentLevel(int level) {
+  if (level < 0 || level > levels_.LastLevelIndex()) return;
+  levels_.SetCurrentLevel(level);
+  Changed({});
+}
+
+bool PackDocument::AddLevel() {
+  return Perform(std::make_unique<InsertLevelsCommand>(
+      *this, CurrentLevel() + 1, std::vector<LevelTiles>{BlankLevel()}, LevelInsertion::Add));
+}
+
+bool PackDocument::DeleteLevel() {
+  return Perform(std::make_unique<DeleteLevelsCommand>(*this, std::vector<int>{CurrentLevel()}));
+}
+
+bool PackDocument::DuplicateLevel() {
+  return Perform(std::make_unique<InsertLevelsCommand>(*this, CurrentLevel() + 1,
+                                                       std::vector<LevelTiles>{CurrentTiles()},
+                                                       LevelInsertion::Duplicate));
+}
+
+bool PackDocument::MoveLevel(int by) {
+  const int from = CurrentLevel();
+  const int to = from + by;
+  if (by != -1 && by != 1) return false;
+  // The two neighbours change places.
+  const int first = std::min(from, to);
+  return Perform(std::make_unique<ReorderLevelsCommand>(
+      *this, first, std::vector<int>{first + 1, first}, to,
+      by < 0 ? LevelReordering::MoveEarlier : LevelReordering::MoveLater));
+}
+
+bool PackDocument::ReplaceCurrentLevel(const LevelTiles& tiles, LevelReplacement kind) {
+  return Perform(std::make_unique<ReplaceLevelCommand>(*this, CurrentLevel(), tiles, kind));
+}
+
+bool PackDocument::ClearLevel() {
+  return ReplaceCurrentLevel(ClearedLevel(CurrentTiles()), LevelReplacement::Clear);
+}
+
+bool PackDocument::InvertLevel() {
+  return ReplaceCurrentLevel(InvertedLevel(CurrentTiles()), LevelReplacement::Invert);
+}
+
+bool PackDocument::PasteLevel(const LevelTiles& interiorFrom) {
+  return ReplaceCurrentLevel(WithInterior(CurrentTiles(), interiorFrom), LevelReplacement::Paste);
+}
+
+bool PackDocument::PaintTiles(int level, std::span<const int> tiles, TileColour colour,
+                              int stroke) {
+  return Perform(std::make_unique<PaintTilesCommand>(*this, level, tiles, colour, stroke));
+}
+
+bool PackDocument::SetCaption(const std::string& caption) {
+  if (caption == levels_.Caption()) return false;
+  return Perform(
+      std::make_unique<ChangeCaptionCommand>(*this, levels_.Caption(), caption, captionRun_));
+}
+
+bool PackDocument::Perform(std::unique_ptr<PackCommand> command) {
+  if (!command->Do()) return false;
+  command->MarkDone();
+  undoStack_.push(command.release());
+  return true;
 }
 
 void PackDocument::Changed(const PackChange& change) {
-  if (change.level >= 0) levels_.SetCurrentLevel(change.level);
-  if (onChanged) onChanged(change);
+  if (change.current >= 0) levels_.SetCurrentLevel(change.current);
+  // The count first, so that a view's range holds the current level when it is told of that.
+  if (LevelCount() != reportedCount_) {
+    reportedCount_ = LevelCount();
+    emit LevelCountChanged(reportedCount_);
+  }
+  if (change.caption) {
+    captionBytes_ = Latin1FromUtf8(levels_.Caption()).size();
+    emit CaptionChanged();
+  }
+  if (change.firstLevel >= 0) emit LevelsChanged(change.firstLevel, change.lastLevel);
+  if (change.tilesLevel >= 0) emit TilesChanged(change.tilesLevel, change.tiles);
+  if (CurrentLevel() != reportedCurrent_) {
+    reportedCurrent_ = CurrentLevel();
+    emit CurrentLevelChanged(reportedCurrent_);
+  }
+}
+
+void PackDocument::Replaced() {
+  captionBytes_ = Latin1FromUtf8(levels_.Caption()).size();
+  reportedCount_ = LevelCount();
+  reportedCurrent_ = CurrentLevel();
+  emit LevelCountChanged(reportedCount_);
+  emit CaptionChanged();
+  emit LevelsChanged(0, levels_.LastLevelIndex());
+  emit CurrentLevelChanged(reportedCurrent_);
 }
 
 void PackDocument::SetFilePath(const QString& path) {
-  file_path_ = path;
-  if (onFileChanged) onFileChanged();
+  filePath_ = path;
+  emit FileChanged();
 }
 
 }  // namespace quilvo

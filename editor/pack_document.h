@@ -1,71 +1,143 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUndoStack>
 
-#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "formats/file_error.h"
+#include "formats/variable_file.h"
 #include "model/level_set.h"
 
 namespace quilvo {
 
-// What a change of the pack touched, so that the window brings just that into step.
-struct PackChange {
-  enum What : unsigned {
-    Tiles = 1,       // tiles of `level`
-    LevelCount = 2,  // levels were added, removed or moved
-    Caption = 4,
-  };
-  unsigned what = 0;
-  // The level the change touched, which becomes current; -1 keeps the current level.
-  int level = -1;
+class PackCommand;
+enum class LevelReplacement : int;
+
+// How File > Open came out, for the window to report.
+struct OpenResult {
+  enum class Outcome { Opened, Unreadable, NotAPack };
+  Outcome outcome = Outcome::Opened;
+  // Unreadable: what went wrong, naming the file. Opened: the warning about a damaged file, or
+  // empty when it is sound.
+  QString message;
 };
 
-// The level pack being edited: the level set, the file it belongs to and the undo stack through
-// which every change goes. The pack is modified exactly when the stack is not at its clean index.
-// The window shows it and turns input into commands; commands change the level set and report.
-class PackDocument {
+// What a command changed, as it tells the document.
+struct PackChange {
+  // The level to make current, or -1 to keep the current level.
+  int current = -1;
+  // Levels first..last (inclusive) may each hold other tiles than before, or -1.
+  int firstLevel = -1;
+  int lastLevel = -1;
+  // Tiles of one level that changed, or -1.
+  int tilesLevel = -1;
+  TileMask tiles{};
+  bool caption = false;
+};
+
+// The level pack being edited: the level set, the file it belongs to and the one undo stack
+// through which every change goes. Each operation pushes a command, or is refused and changes
+// nothing; its signals tell every view what changed. The pack is modified exactly when the stack
+// is not at its clean index.
+class PackDocument : public QObject {
+  Q_OBJECT
+
  public:
-  PackDocument();
+  explicit PackDocument(QObject* parent = nullptr);
+  ~PackDocument() override;
 
   const LevelSet& Levels() const { return levels_; }
-  // For the undo commands, which report each change with Changed.
-  LevelSet& MutableLevels() { return levels_; }
+  int CurrentLevel() const { return levels_.CurrentLevel(); }
+  int LevelCount() const { return levels_.LastLevelIndex() + 1; }
+  const LevelTiles& CurrentTiles() const { return levels_.Level(levels_.CurrentLevel()); }
+  // Bytes of the file that Save writes for the pack as it is.
+  std::size_t SavedSize() const;
 
-  QUndoStack& UndoStack() { return undo_stack_; }
-  bool IsModified() const { return !undo_stack_.isClean(); }
+  QUndoStack& UndoStack() { return undoStack_; }
+  bool IsModified() const { return !undoStack_.isClean(); }
 
   // The file the pack was opened from or last saved to; empty for a new pack.
-  const QString& FilePath() const { return file_path_; }
+  const QString& FilePath() const { return filePath_; }
   // The file's bare name, or empty.
   QString FileName() const;
 
   // A new pack: one blank level, the default caption, no file, nothing to undo.
-  void Reset();
-  // After the level set was filled from path: level 0 current, nothing to undo, unmodified.
-  void Opened(const QString& path);
-  // After the pack was written to path: this state is the unmodified one.
-  void Saved(const QString& path);
+  void New();
+  // Reads the pack at path in place of this one: level 0 current, nothing to undo, unmodified.
+  // A file that cannot be read or holds no pack changes nothing.
+  OpenResult Open(const QString& path);
+  // Writes the pack to path as the program that the file title names; the pack is then
+  // unmodified and belongs to path. On failure nothing changes.
+  [[nodiscard]] FileError Save(const QString& path, const QString& title);
 
-  // Called by a command after it changed the level set: makes the touched level current and tells
-  // the window.
+  // Shows another level; not a change of the pack.
+  void SetCurrentLevel(int level);
+
+  // The operations on the pack, each one undo step. False when refused: nothing changed, and
+  // nothing was pushed.
+  // A blank level after the current one; refused once the pack has MaxLevelIndex + 1 levels.
+  bool AddLevel();
+  // The current level; refused when it is the only one.
+  bool DeleteLevel();
+  // A copy of the current level after it, refused as AddLevel is.
+  bool DuplicateLevel();
+  // Swaps the current level with its neighbour, by -1 earlier or +1 later; it stays current.
+  // Refused at the ends.
+  bool MoveLevel(int by);
+  // Clears, inverts or replaces the interior of the current level; refused when that changes no
+  // tile.
+  bool ClearLevel();
+  bool InvertLevel();
+  bool PasteLevel(const LevelTiles& interiorFrom);
+  // Gives the tiles of a level one colour. The parts of one stroke, told by its number, are one
+  // step. Refused when no tile changes.
+  bool PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke);
+  // Replaces the caption (UTF-8). The typing of one run in the caption box is one step; refused
+  // when the caption stays as it is.
+  bool SetCaption(const std::string& caption);
+  // Ends a run of typing, so that the next edit of the caption is a step of its own.
+  void EndCaptionRun() { ++captionRun_; }
+
+  // For the commands: the level set to change, and the report of what they changed.
+  LevelSet& MutableLevels() { return levels_; }
   void Changed(const PackChange& change);
-  std::function<void(const PackChange&)> onChanged;
-  // Told when the file path changes, so that the title can follow.
-  std::function<void()> onFileChanged;
 
-  // Typing in the caption box is one step until the box loses the focus; commands use the number
-  // to tell one such run of typing from the next.
-  int CaptionRun() const { return caption_run_; }
-  void EndCaptionRun() { ++caption_run_; }
+ signals:
+  // Tiles of a level changed.
+  void TilesChanged(int level, const quilvo::TileMask& tiles);
+  // Any of levels first..last may hold other tiles: levels were put in, taken out, reordered or
+  // replaced. Also after a new pack or a file was opened.
+  void LevelsChanged(int first, int last);
+  void LevelCountChanged(int count);
+  void CurrentLevelChanged(int level);
+  void CaptionChanged();
+  // The file path changed.
+  void FileChanged();
+  void ModifiedChanged(bool modified);
 
  private:
+  // Does the command's change and pushes it; false, with nothing changed or pushed, when the
+  // command refuses.
+  bool Perform(std::unique_ptr<PackCommand> command);
+  // After the whole pack was replaced: every view starts afresh.
+  void Replaced();
   void SetFilePath(const QString& path);
+  bool ReplaceCurrentLevel(const LevelTiles& tiles, LevelReplacement kind);
 
   LevelSet levels_;
-  QString file_path_;
-  QUndoStack undo_stack_;
-  int caption_run_ = 0;
+  LoadedVariable loaded_;  // what the reader found in the last file opened
+  QString filePath_;
+  QUndoStack undoStack_;
+  std::size_t captionBytes_ = 0;  // the caption's length as stored
+  int captionRun_ = 0;
+  // What the views were last told, so that each signal comes only with a change.
+  int reportedCount_ = 1;
+  int reportedCurrent_ = 0;
 };
 
 }  // namespace quilvo

@@ -11,6 +11,13 @@ LevelTiles ClearedLevel(const LevelTiles& tiles) {
   return cleared;
 }
 
+LevelTiles WithInterior(const LevelTiles& tiles, const LevelTiles& interiorFrom) {
+  LevelTiles result = tiles;
+  for (int k = 0; k < InteriorTileCount; ++k)
+    result[InteriorTile(k)] = interiorFrom[InteriorTile(k)];
+  return result;
+}
+
 LevelTiles InvertedLevel(const LevelTiles& tiles) {
   LevelTiles inverted = tiles;
   for (int k = 0; k < InteriorTileCount; ++k) {
@@ -24,8 +31,8 @@ LevelSet::LevelSet() { Reset(); }
 
 void LevelSet::Reset() {
   LevelSlots.clear();
-  last_level_index_ = 0;
-  current_level_ = 0;
+  lastLevelIndex_ = 0;
+  currentLevel_ = 0;
   caption_ = DefaultCaption;
 }
 
@@ -46,76 +53,97 @@ LevelTiles& LevelSet::Store(int slot) {
 
 void LevelSet::SetLastLevelIndex(int n) {
   assert(n >= 0 && n < LevelSlotCount);
-  last_level_index_ = n;
-  current_level_ = std::min(current_level_, n);
+  lastLevelIndex_ = n;
+  currentLevel_ = std::min(currentLevel_, n);
 }
 
 void LevelSet::SetCurrentLevel(int n) {
-  assert(n >= 0 && n <= last_level_index_);
-  current_level_ = n;
+  assert(n >= 0 && n <= lastLevelIndex_);
+  currentLevel_ = n;
 }
 
-bool LevelSet::AddLevel() { return InsertLevel(current_level_ + 1, BlankLevel()); }
-
-bool LevelSet::DeleteLevel() { return RemoveLevel(current_level_).has_value(); }
-
-bool LevelSet::InsertLevel(int slot, const LevelTiles& tiles) {
-  return InsertBelowLimit(slot, tiles, MaxLevelIndex);
+bool LevelSet::AddLevel() {
+  const LevelTiles blank = BlankLevel();
+  return InsertLevels(currentLevel_ + 1, {&blank, 1});
 }
 
-bool LevelSet::RestoreLevel(int slot, const LevelTiles& tiles) {
-  return InsertBelowLimit(slot, tiles, LevelSlotCount - 1);
+bool LevelSet::DeleteLevel() {
+  const int current = currentLevel_;
+  return RemoveLevels({&current, 1}).has_value();
 }
 
-bool LevelSet::InsertBelowLimit(int slot, const LevelTiles& tiles, int limit) {
-  assert(slot >= 0);
-  if (last_level_index_ >= limit || slot > last_level_index_ + 1) return false;
-  // A copy first: tiles may be one of the slots that are about to move.
-  const LevelTiles inserted = tiles;
-  // Slots slot..254 move up by one; whatever slot 255 held is lost. Past the stored slots only
-  // blank slots move, so a blank level put in there changes nothing stored.
-  if (slot < StoredSlots() || inserted != BlankTiles) {
-    if (StoredSlots() == LevelSlotCount) LevelSlots.pop_back();
-    if (slot > StoredSlots()) Store(slot - 1);
-    LevelSlots.reserve(LevelSlotCount);
-    LevelSlots.insert(LevelSlots.begin() + slot, inserted);
+bool LevelSet::InsertLevels(int at, std::span<const LevelTiles> levels, int lastLevelLimit) {
+  const int count = static_cast<int>(levels.size());
+  if (at < 0 || at > lastLevelIndex_ + 1 || count == 0 ||
+      lastLevelIndex_ + count > lastLevelLimit || lastLevelIndex_ + count > MaxSlotIndex) {
+    return false;
   }
-  ++last_level_index_;
-  current_level_ = slot;
+  // Past the stored slots only blank slots move, so blank levels put in there change nothing
+  // stored.
+  const bool allBlank = std::all_of(levels.begin(), levels.end(),
+                                    [](const LevelTiles& tiles) { return tiles == BlankTiles; });
+  if (at < StoredSlots() || !allBlank) {
+    // A copy first: the levels may be slots that are about to move.
+    const std::vector<LevelTiles> inserted(levels.begin(), levels.end());
+    if (at > StoredSlots()) Store(at - 1);
+    LevelSlots.reserve(LevelSlotCount);
+    LevelSlots.insert(LevelSlots.begin() + at, inserted.begin(), inserted.end());
+    if (StoredSlots() > LevelSlotCount) LevelSlots.resize(LevelSlotCount);
+  }
+  lastLevelIndex_ += count;
+  currentLevel_ = at;
   return true;
 }
 
-std::optional<LevelTiles> LevelSet::RemoveLevel(int slot) {
-  assert(slot >= 0);
-  if (last_level_index_ == 0 || slot > last_level_index_) return std::nullopt;
-  LevelTiles removed = Level(slot);
-  // Slots slot+1..255 move down by one; slot 255 keeps its content, so 254 and 255 end up equal.
-  // Past the stored slots all are blank, and stay so.
-  if (slot < StoredSlots()) {
-    if (StoredSlots() == LevelSlotCount) {
-      std::copy(LevelSlots.begin() + slot + 1, LevelSlots.end(), LevelSlots.begin() + slot);
-    } else {
-      LevelSlots.erase(LevelSlots.begin() + slot);
+std::optional<std::vector<LevelTiles>> LevelSet::RemoveLevels(std::span<const int> positions) {
+  const int count = static_cast<int>(positions.size());
+  if (count == 0 || count > lastLevelIndex_) return std::nullopt;
+  for (int i = 0; i < count; ++i) {
+    if (positions[i] < 0 || positions[i] > lastLevelIndex_ ||
+        (i > 0 && positions[i] <= positions[i - 1])) {
+      return std::nullopt;
     }
   }
-  --last_level_index_;
-  if (slot < current_level_) --current_level_;
-  current_level_ = std::min(current_level_, last_level_index_);
+  std::vector<LevelTiles> removed;
+  removed.reserve(positions.size());
+  // The levels kept before the current one: where it stands afterwards, or where the first level
+  // after it that stays stands when it is taken out itself.
+  int keptBeforeCurrent = currentLevel_;
+  for (const int position : positions) {
+    removed.push_back(Level(position));
+    if (position < currentLevel_) --keptBeforeCurrent;
+  }
+  // From the last position down, so that the ones before stay where they are. Each slot after it
+  // moves down by one and the last slot keeps its content; past the stored slots all are blank,
+  // and stay so.
+  for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+    if (*position >= StoredSlots()) continue;
+    const LevelTiles last = LevelSlots.back();
+    LevelSlots.erase(LevelSlots.begin() + *position);
+    if (StoredSlots() == LevelSlotCount - 1) LevelSlots.push_back(last);
+  }
+  lastLevelIndex_ -= count;
+  currentLevel_ = std::min(keptBeforeCurrent, lastLevelIndex_);
   return removed;
 }
 
-bool LevelSet::DuplicateLevel() { return InsertLevel(current_level_ + 1, Level(current_level_)); }
-
-bool LevelSet::MoveLevel(int from, int to) {
-  if (from < 0 || to < 0 || from > last_level_index_ || to > last_level_index_) return false;
-  Store(std::max(from, to));
-  const auto first = LevelSlots.begin();
-  if (from < to) {
-    std::rotate(first + from, first + from + 1, first + to + 1);
-  } else {
-    std::rotate(first + to, first + from, first + from + 1);
+bool LevelSet::ReorderLevels(int first, std::span<const int> order) {
+  const int count = static_cast<int>(order.size());
+  if (first < 0 || count == 0 || first + count - 1 > lastLevelIndex_) return false;
+  std::vector<bool> taken(static_cast<std::size_t>(count), false);
+  for (const int from : order) {
+    if (from < first || from >= first + count || taken[from - first]) return false;
+    taken[from - first] = true;
   }
-  current_level_ = to;
+  Store(first + count - 1);
+  const std::vector<LevelTiles> before(LevelSlots.begin() + first,
+                                       LevelSlots.begin() + first + count);
+  int current = currentLevel_;
+  for (int i = 0; i < count; ++i) {
+    LevelSlots[first + i] = before[order[i] - first];
+    if (order[i] == currentLevel_) current = first + i;
+  }
+  currentLevel_ = current;
   return true;
 }
 

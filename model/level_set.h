@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,13 +25,16 @@ inline constexpr int InteriorTileCount = InteriorColumns * InteriorRows;
 static_assert(TileCount == 220 && InteriorTileCount == 162);
 
 inline constexpr int LevelSlotCount = 256;
-// The highest last level index that AddLevel produces; loaded packs may go up to 255.
+// The highest last level index that AddLevel produces; loaded packs may go up to MaxSlotIndex.
 inline constexpr int MaxLevelIndex = 250;
+inline constexpr int MaxSlotIndex = LevelSlotCount - 1;
 
 inline constexpr const char* DefaultCaption = "Quilvo Level File";
 
 // The 220 tile colours of one level, by tile index (20 * row + column).
 using LevelTiles = std::array<TileColour, TileCount>;
+// A set of tiles of one level, by tile index.
+using TileMask = std::bitset<TileCount>;
 
 // Tile index of interior position k (0..161): rows 1..9, columns 1..18, row by row.
 constexpr int InteriorTile(int k) {
@@ -55,6 +60,8 @@ constexpr LevelTiles BlankLevel() {
 }
 // The level with every interior tile blank; the ring keeps its colours.
 LevelTiles ClearedLevel(const LevelTiles& tiles);
+// The level with the interior tiles of another; the ring keeps its colours.
+LevelTiles WithInterior(const LevelTiles& tiles, const LevelTiles& interiorFrom);
 // The level with every interior tile flipped, blank to PaintedColour and any other colour to
 // BlankColour; the ring keeps its colours.
 LevelTiles InvertedLevel(const LevelTiles& tiles);
@@ -86,11 +93,11 @@ class LevelSet {
   // The tiles of a slot, to be overwritten in place; the slot is stored from now on, blank or not.
   LevelTiles& StoredLevel(int slot) { return Store(slot); }
 
-  int LastLevelIndex() const { return last_level_index_; }
+  int LastLevelIndex() const { return lastLevelIndex_; }
   // Touches no slot; pulls the current level down to n when it lay above.
   void SetLastLevelIndex(int n);
 
-  int CurrentLevel() const { return current_level_; }
+  int CurrentLevel() const { return currentLevel_; }
   void SetCurrentLevel(int n);
 
   // Inserts a blank level after the current one and makes it current. Refused (false, nothing
@@ -100,28 +107,25 @@ class LevelSet {
   // the last. Refused (false, nothing changed) when only one level is left.
   bool DeleteLevel();
 
-  // Puts the tiles in at slot (0..LastLevelIndex + 1): levels slot..254 move up by one and the
-  // former content of slot 255 is lost. The new level becomes current. Refused (false, nothing
-  // changed) once LastLevelIndex has reached MaxLevelIndex, or when slot lies past the level after
-  // the last. tiles may be a level of this set.
-  bool InsertLevel(int slot, const LevelTiles& tiles);
-  // Takes out the level at slot (0..LastLevelIndex) and returns its tiles: the slots after it move
-  // down by one and slot 255 keeps its content. When slot is the current level, the current level
-  // follows DeleteLevel's rule; otherwise it stays on the same level, so its number drops by one
-  // when the removed level lay before it. Refused (empty, nothing changed) when only one level is
-  // left or slot is not in use.
-  std::optional<LevelTiles> RemoveLevel(int slot);
-  // Undoes RemoveLevel(slot): InsertLevel without the limit of added levels, so a pack of up to
-  // 256 levels comes back whole, slot 255 included. Refused (false, nothing changed) only when all
-  // 256 slots are in use or slot lies past the level after the last.
-  bool RestoreLevel(int slot, const LevelTiles& tiles);
-  // Inserts a copy of the current level after it and makes the copy current. Refused (false,
-  // nothing changed) at the same limit as AddLevel.
-  bool DuplicateLevel();
-  // Moves the level at from to position to (both 0..LastLevelIndex); the levels between shift by
-  // one towards from, and the moved level becomes current. With neighbours this swaps the two.
-  // Refused (false, nothing changed) when either lies outside the levels in use.
-  bool MoveLevel(int from, int to);
+  // Inserts the levels, in order, at position at (0..LastLevelIndex + 1): the levels from there on
+  // move up by their number, and what the last slots held is lost. The first inserted level
+  // becomes current. Refused (false, nothing changed) when at lies past the level after the last,
+  // when there is nothing to insert, or when the last level index would pass lastLevelLimit:
+  // MaxLevelIndex for levels the user adds, MaxSlotIndex to put back levels that were taken out.
+  // The levels may be levels of this set.
+  bool InsertLevels(int at, std::span<const LevelTiles> levels, int lastLevelLimit = MaxLevelIndex);
+  // Takes out the levels at the positions (ascending, distinct, within the levels in use) and
+  // returns their tiles in that order: the levels after each move down by one, and the last slot
+  // keeps its content. A current level that is taken out gives its place to the first level after
+  // it that stays, or to the new last level when none does; otherwise the current level stays the
+  // same level. Refused (empty, nothing changed) when nothing or every level would be taken out,
+  // or a position is not that of a level in use.
+  std::optional<std::vector<LevelTiles>> RemoveLevels(std::span<const int> positions);
+  // Puts the levels at positions first..first + n - 1 in a new order: order (n entries, a
+  // permutation of those positions) names, for each position from first on, the position its
+  // level comes from. The current level stays the same level, wherever it moves. Refused (false,
+  // nothing changed) when order is no such permutation within the levels in use.
+  bool ReorderLevels(int first, std::span<const int> order);
 
   const std::string& Caption() const { return caption_; }
   // The caption as UTF-8 text.
@@ -134,15 +138,13 @@ class LevelSet {
   // something other than blank is written to it or moved into it, so that a new pack does not take
   // the memory of 256 blank levels.
   std::vector<LevelTiles> LevelSlots;
-  int last_level_index_ = 0;
-  int current_level_ = 0;
+  int lastLevelIndex_ = 0;
+  int currentLevel_ = 0;
   std::string caption_;
 
   int StoredSlots() const { return static_cast<int>(LevelSlots.size()); }
   // The stored tiles of slot, storing blank slots up to it first.
   LevelTiles& Store(int slot);
-  // Inserts at slot while LastLevelIndex is below limit.
-  bool InsertBelowLimit(int slot, const LevelTiles& tiles, int limit);
 };
 
 }  // namespace quilvo

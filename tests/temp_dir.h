@@ -15,7 +15,8 @@ namespace quilvo::testing {
 
 inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // A fresh folder for one test, removed with everything in it afterwards.
@@ -43,8 +44,8 @@ class TempDir {
     const fs::path folder = path_ / name;
     fs::create_directory(folder);
     WriteBytes(folder / file, bytes);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
     return folder;
   }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
@@ -67,18 +68,17 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-
 // Runs as an ordinary user while it lives, so that file permissions apply even when the tests run
 // as root.
 class AsOrdinaryUser {
  public:
-  AsOrdinaryUser() : was_root_(geteuid() == 0) {
-    if (was_root_) {
+  AsOrdinaryUser() : wasRoot_(geteuid() == 0) {
+    if (wasRoot_) {
       EXPECT_EQ(seteuid(65534), 0);
     }
   }
   ~AsOrdinaryUser() {
-    if (was_root_) {
+    if (wasRoot_) {
       EXPECT_EQ(seteuid(0), 0);
     }
   }
@@ -86,7 +86,7 @@ class AsOrdinaryUser {
   AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
 
  private:
-  bool was_root_;
+  bool wasRoot_;
 };
 
 }  // namespace quilvo::testing

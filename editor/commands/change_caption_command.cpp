@@ -7,17 +7,21 @@ namespace quilvo {
 
 ChangeCaptionCommand::ChangeCaptionCommand(PackDocument& document, std::string before,
                                            std::string after, int run)
-    : document_(document), before_(std::move(before)), after_(std::move(after)), run_(run) {
+    : PackCommand(document), before_(std::move(before)), after_(std::move(after)), run_(run) {
   setText(QStringLiteral("Caption"));
 }
 
 void ChangeCaptionCommand::Apply(const std::string& caption) {
   document_.MutableLevels().SetCaption(caption);
-  document_.Changed({PackChange::Caption, -1});
+  document_.Changed({.caption = true});
 }
 
-void ChangeCaptionCommand::undo() { Apply(before_); }
-void ChangeCaptionCommand::redo() { Apply(after_); }
+bool ChangeCaptionCommand::Do() {
+  Apply(after_);
+  return true;
+}
+
+void ChangeCaptionCommand::Undo() { Apply(before_); }
 
 int ChangeCaptionCommand::id() const { return CaptionCommandId; }
 

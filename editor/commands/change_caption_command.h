@@ -1,28 +1,26 @@
 #pragma once
 
-#include <QUndoCommand>
-
 #include <string>
+
+#include "editor/commands/pack_command.h"
 
 namespace quilvo {
 
-class PackDocument;
-
-// The caption changed by typing; the typing of one visit to the caption box is one step.
-class ChangeCaptionCommand : public QUndoCommand {
+// The caption changed by typing; the typing of one visit to the caption box is one step, and no
+// step at all once it is typed back to what it was.
+class ChangeCaptionCommand : public PackCommand {
  public:
   // Caption texts are UTF-8; run tells one visit to the box from the next.
   ChangeCaptionCommand(PackDocument& document, std::string before, std::string after, int run);
 
-  void undo() override;
-  void redo() override;
+  bool Do() override;
+  void Undo() override;
   int id() const override;
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
   void Apply(const std::string& caption);
 
-  PackDocument& document_;
   std::string before_;
   std::string after_;
   int run_;

@@ -21,12 +21,15 @@ TileColour Opposite(TileColour colour) {
 
 PaintTilesCommand::PaintTilesCommand(PackDocument& document, int level, std::span<const int> tiles,
                                      TileColour colour, int stroke)
-    : document_(document),
+    : PackCommand(document),
       colour_(colour),
       stroke_(static_cast<std::uint16_t>(stroke)),
       level_(static_cast<std::uint8_t>(level)) {
   setText(QStringLiteral("Paint"));
-  for (const int tile : tiles) Record(tile, document.Levels().GetTile(level, tile));
+  for (const int tile : tiles) {
+    const TileColour former = document.Levels().GetTile(level, tile);
+    if (former != colour) Record(tile, former);
+  }
 }
 
 PaintTilesCommand::~PaintTilesCommand() = default;
@@ -62,17 +65,23 @@ TileColour PaintTilesCommand::Former(int tile) const {
   return Opposite(colour_);
 }
 
-void PaintTilesCommand::undo() {
+void PaintTilesCommand::Apply(bool painted) {
   LevelSet& levels = document_.MutableLevels();
-  for (const std::uint8_t t : Tiles()) levels.SetTile(level_, t, Former(t));
-  document_.Changed({PackChange::Tiles, level_});
+  PackChange change{.current = level_, .tilesLevel = level_};
+  for (const std::uint8_t t : Tiles()) {
+    levels.SetTile(level_, t, painted ? colour_ : Former(t));
+    change.tiles.set(t);
+  }
+  document_.Changed(change);
 }
 
-void PaintTilesCommand::redo() {
-  LevelSet& levels = document_.MutableLevels();
-  for (const std::uint8_t t : Tiles()) levels.SetTile(level_, t, colour_);
-  document_.Changed({PackChange::Tiles, level_});
+bool PaintTilesCommand::Do() {
+  if (Tiles().empty()) return false;
+  Apply(true);
+  return true;
 }
+
+void PaintTilesCommand::Undo() { Apply(false); }
 
 int PaintTilesCommand::id() const { return PaintCommandId; }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QUndoCommand>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,24 +7,24 @@
 #include <utility>
 #include <vector>
 
+#include "editor/commands/pack_command.h"
 #include "model/level_set.h"
 
 namespace quilvo {
 
-class PackDocument;
-
-// Tiles of one level given one colour by a stroke. The step keeps only the tiles it changed and
-// their former colours; the moves of one stroke merge into one step. A stroke's step is small
-// (64 bytes with Qt's own part, for up to 16 tiles), since every stroke stays on the stack.
-class PaintTilesCommand : public QUndoCommand {
+// Tiles of one level given one colour by a stroke, that level current. The step keeps only the
+// tiles it changed and their former colours, inline for a short stroke, since every stroke stays
+// on the stack; the parts of one stroke on one level merge into one step. Refused when no tile
+// changes.
+class PaintTilesCommand : public PackCommand {
  public:
-  // tiles: tiles of the level whose colour differs from colour; stroke: the stroke's number.
+  // stroke: the stroke's number.
   PaintTilesCommand(PackDocument& document, int level, std::span<const int> tiles,
                     TileColour colour, int stroke);
   ~PaintTilesCommand() override;
 
-  void undo() override;
-  void redo() override;
+  bool Do() override;
+  void Undo() override;
   int id() const override;
   bool mergeWith(const QUndoCommand* other) override;
 
@@ -36,8 +34,9 @@ class PaintTilesCommand : public QUndoCommand {
   void Record(int tile, TileColour former);
   std::span<const std::uint8_t> Tiles() const;
   TileColour Former(int tile) const;
+  // Gives the tiles the colour, or each its former one, and tells the document.
+  void Apply(bool painted);
 
-  PackDocument& document_;
   // The tiles past the inline ones, and former colours other than the one opposite colour_
   // (which the editor never makes, but a level may hold); empty in most strokes.
   std::unique_ptr<Spill> spill_;

@@ -4,18 +4,37 @@
 
 namespace quilvo {
 
+namespace {
+QString StepName(LevelReplacement kind) {
+  switch (kind) {
+    case LevelReplacement::Clear:
+      return QStringLiteral("Clear Level");
+    case LevelReplacement::Invert:
+      return QStringLiteral("Invert Level");
+    case LevelReplacement::Paste:
+      return QStringLiteral("Paste Level");
+  }
+  return {};
+}
+}  // namespace
+
 ReplaceLevelCommand::ReplaceLevelCommand(PackDocument& document, int level, const LevelTiles& tiles,
-                                         const QString& text)
-    : document_(document), level_(level), tiles_(tiles), former_(document.Levels().Level(level)) {
-  setText(text);
+                                         LevelReplacement kind)
+    : PackCommand(document), level_(level), tiles_(tiles), former_(document.Levels().Level(level)) {
+  setText(StepName(kind));
 }
 
 void ReplaceLevelCommand::Apply(const LevelTiles& tiles) {
   document_.MutableLevels().SetLevel(level_, tiles);
-  document_.Changed({PackChange::Tiles, level_});
+  document_.Changed({.current = level_, .firstLevel = level_, .lastLevel = level_});
 }
 
-void ReplaceLevelCommand::undo() { Apply(former_); }
-void ReplaceLevelCommand::redo() { Apply(tiles_); }
+bool ReplaceLevelCommand::Do() {
+  if (tiles_ == former_) return false;
+  Apply(tiles_);
+  return true;
+}
+
+void ReplaceLevelCommand::Undo() { Apply(former_); }
 
 }  // namespace quilvo

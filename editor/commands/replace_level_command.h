@@ -1,28 +1,27 @@
 #pragma once
 
-#include <QUndoCommand>
-
+#include "editor/commands/pack_command.h"
 #include "model/level_set.h"
 
 namespace quilvo {
 
-class PackDocument;
+// Why all of a level's tiles are replaced at once; each names its step.
+enum class LevelReplacement : int { Clear, Invert, Paste };
 
-// All tiles of one level replaced at once: Clear, Invert and Paste. The step keeps the level's
-// tiles before and after.
-class ReplaceLevelCommand : public QUndoCommand {
+// All tiles of one level replaced at once, that level current. The step keeps the level's tiles
+// before and after. Refused when the tiles are the ones the level has.
+class ReplaceLevelCommand : public PackCommand {
  public:
   // The level's present tiles are taken as the ones to go back to.
   ReplaceLevelCommand(PackDocument& document, int level, const LevelTiles& tiles,
-                      const QString& text);
+                      LevelReplacement kind);
 
-  void undo() override;
-  void redo() override;
+  bool Do() override;
+  void Undo() override;
 
  private:
   void Apply(const LevelTiles& tiles);
 
-  PackDocument& document_;
   int level_;
   LevelTiles tiles_;
   LevelTiles former_;

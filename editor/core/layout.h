@@ -36,6 +36,21 @@ inline constexpr TwipsBox GridBox = {CellOriginTwips, CellOriginTwips,
                                      CellPitchTwips*(GridRows - 1) + CellSizeTwips};
 inline constexpr TwipsBox OverlayBox = GridBox;
 
+// A tile's column and row, and its middle, in twips from the overlay's corner, as the overlay
+// reports the pointer.
+constexpr int OverlayColumnTwips(int column) {
+  return CellPitchTwips * column + CellOriginTwips - OverlayBox.left;
+}
+constexpr int OverlayRowTwips(int row) {
+  return CellPitchTwips * row + CellOriginTwips - OverlayBox.top;
+}
+constexpr int TileMiddleXTwips(int tile) {
+  return OverlayColumnTwips(tile % GridColumns) + CellSizeTwips / 2;
+}
+constexpr int TileMiddleYTwips(int tile) {
+  return OverlayRowTwips(tile / GridColumns) + CellSizeTwips / 2;
+}
+
 // The controls under the grid.
 inline constexpr TwipsBox ScrollerBox = {120, 4200, 5535, 375};
 inline constexpr TwipsBox AddButtonBox = {5760, 4200, 735, 375};

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"None", {}, Expect::StartPack, {}},
         StartCase{"AGoodPack", {"GOOD.8xp"}, Expect::WrittenPack, {}},
         StartCase{"AMissingFile", {"MISSING.8xp"}, Expect::StartPack, {"MISSING.8xp"}},
-        StartCase{"ATruncatedFile", {"CUT.8xp"}, Expect::StartPack, {""}},
+        StartCase{"ATruncatedFile", {"CUT.8xp"}, Expect::StartPack, {"Invalid File!"}},
         StartCase{"TwoFiles", {"GOOD.8xp", "GOOD2.8xp"}, Expect::WrittenPack, {NotOpened}},
         StartCase{"AMissingFileThenAGoodOne",
                   {"MISSING.8xp", "GOOD.8xp"},

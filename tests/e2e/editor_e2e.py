@@ -7,6 +7,7 @@ Every wait polls and is bounded; a failure saves a screenshot into ARTIFACT_DIR 
 expected and what was seen."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -15,13 +16,30 @@ import time
 
 NAVY = (0, 0, 128)
 RED = (255, 0, 0)
-GRID_ORIGIN = 8         # pixels: 120 twips, the overlay's corner in the client area
-CELL_PITCH = 24         # pixels: 360 twips
 WAIT_SECONDS = 15
 
 
 class Failure(Exception):
     pass
+
+
+def layout_pixels(*names):
+    """The window's layout constants in pixels, read from the editor's layout header, the one place
+    that gives them."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "editor", "core",
+                          "layout.h")
+    with open(header, encoding="utf-8") as text:
+        source = text.read()
+    def constant(name):
+        found = re.search(r"inline constexpr int " + name + r" = (\d+);", source)
+        if not found:
+            raise Failure(f"{name} is not in {header}")
+        return int(found.group(1))
+    per_pixel = constant("TwipsPerPixel")
+    return [constant(name) // per_pixel for name in names]
+
+
+GRID_ORIGIN, CELL_PITCH = layout_pixels("CellOriginTwips", "CellPitchTwips")
 
 
 def run(*command, env=None, check=True):

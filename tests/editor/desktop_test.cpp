@@ -86,17 +86,17 @@ TEST_F(DesktopTest, ADroppedPackOpensThroughTheQuestionAndOtherDropsAreIgnored) 
 TEST_F(DesktopTest, TheHelpMenuTellsTheVersionAndQtsVersion) {
   const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_FALSE(menus.isEmpty());
-  QMenu* help = Find<QMenu>("mnuHelp");
+  QMenu* help = Find<QMenu>("helpMenu");
   EXPECT_EQ(menus.last()->menu(), help);
   EXPECT_EQ(help->actions(),
-            (QList<QAction*>{Find<QAction>("h_About"), Find<QAction>("h_AboutQt")}));
-  Find<QAction>("h_About")->trigger();
+            (QList<QAction*>{Find<QAction>("aboutAction"), Find<QAction>("aboutQtAction")}));
+  Find<QAction>("aboutAction")->trigger();
   ASSERT_EQ(dialogs->abouts.size(), 1u);
   EXPECT_EQ(dialogs->abouts[0].title, "About Quilvo Level Editor");
   EXPECT_TRUE(dialogs->abouts[0].text.contains("Quilvo Level Editor " QUILVO_VERSION));
   EXPECT_TRUE(dialogs->abouts[0].text.contains(qVersion()));
   EXPECT_TRUE(dialogs->abouts[0].text.contains("TI-83 Plus"));
-  Find<QAction>("h_AboutQt")->trigger();
+  Find<QAction>("aboutQtAction")->trigger();
   EXPECT_EQ(dialogs->aboutQts, 1);
 }
 

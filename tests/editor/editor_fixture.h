@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor/cell_array.h"
+#include "editor/core/layout.h"
 #include "editor/frm_main.h"
 #include "editor/overlay_label.h"
 
@@ -109,7 +110,7 @@ class EditorHarness {
   // Mouse events on the overlay, at a point in the overlay's twips.
   void Mouse(QEvent::Type type, double x, double y, Qt::MouseButton button,
              Qt::MouseButtons buttons) {
-    const QPointF at(x / 15.0, y / 15.0);
+    const QPointF at(x / TwipsPerPixel, y / TwipsPerPixel);
     QMouseEvent event(type, at, overlay->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(overlay, &event);
   }
@@ -123,8 +124,8 @@ class EditorHarness {
     Mouse(QEvent::MouseButtonRelease, x, y, button, Qt::NoButton);
   }
   // The overlay point at the middle of a tile.
-  static double TileX(int tile) { return 360.0 * (tile % 20) + 187; }
-  static double TileY(int tile) { return 360.0 * (tile / 20) + 187; }
+  static double TileX(int tile) { return TileMiddleXTwips(tile); }
+  static double TileY(int tile) { return TileMiddleYTwips(tile); }
   void PressTile(int tile, Qt::MouseButton button = Qt::LeftButton) {
     Press(TileX(tile), TileY(tile), button);
   }
@@ -154,7 +155,7 @@ class EditorHarness {
   // The grid shows exactly the tiles of the current level.
   void ExpectCellsShowCurrentLevel() const {
     for (int i = 0; i < TileCount; ++i) {
-      ASSERT_EQ(cells->BackColor(i), levels().GetTile(levels().CurrentLevel(), i)) << "cell " << i;
+      ASSERT_EQ(cells->BackColour(i), levels().GetTile(levels().CurrentLevel(), i)) << "cell " << i;
     }
   }
 

@@ -76,8 +76,8 @@ class LevelMenuTest : public EditorTest {
   static void SetClipboard(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
   }
-  QString StatusLevel() { return Find<QLabel>("lblStatusLevel")->text(); }
-  QString StatusSize() { return Find<QLabel>("lblStatusSize")->text(); }
+  QString StatusLevel() { return Find<QLabel>("statusLevel")->text(); }
+  QString StatusSize() { return Find<QLabel>("statusSize")->text(); }
 
   // The window shows the pack as it is: scroll bar, cells, caption, status bar and greyed items.
   void ExpectDisplayInStep() {
@@ -87,8 +87,8 @@ class LevelMenuTest : public EditorTest {
     EXPECT_EQ(scroller->value(), current);
     EXPECT_EQ(caption->text().toStdString(), levels().Caption());
     EXPECT_EQ(StatusLevel(), QStringLiteral("Level %1 of %2").arg(current + 1).arg(last + 1));
-    EXPECT_EQ(Action("l_MoveEarlier")->isEnabled(), current > 0);
-    EXPECT_EQ(Action("l_MoveLater")->isEnabled(), current < last);
+    EXPECT_EQ(Action("moveEarlierAction")->isEnabled(), current > 0);
+    EXPECT_EQ(Action("moveLaterAction")->isEnabled(), current < last);
     ExpectCellsShowCurrentLevel();
   }
 
@@ -96,10 +96,10 @@ class LevelMenuTest : public EditorTest {
 };
 
 TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
-  QMenu* menu = Find<QMenu>("mnuLevel");
+  QMenu* menu = Find<QMenu>("levelMenu");
   EXPECT_EQ(menu->title(), "&Level");
   const QList<QAction*> bar = window->menuBar()->actions();
-  const qsizetype edit = bar.indexOf(Find<QMenu>("mnuEdit")->menuAction());
+  const qsizetype edit = bar.indexOf(Find<QMenu>("editMenu")->menuAction());
   ASSERT_GE(edit, 0);
   ASSERT_LT(edit + 1, bar.size());
   EXPECT_EQ(bar[edit + 1], menu->menuAction());
@@ -109,18 +109,18 @@ TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
     const char* text;
     const char* shortcut;
   };
-  const Item items[] = {{"l_Add", "Add Level", ""},
-                        {"l_Delete", "Delete Level", ""},
-                        {"l_Duplicate", "Duplicate Level", "Ctrl+D"},
+  const Item items[] = {{"addLevelAction", "Add Level", ""},
+                        {"deleteLevelAction", "Delete Level", ""},
+                        {"duplicateLevelAction", "Duplicate Level", "Ctrl+D"},
                         {nullptr, "", ""},
-                        {"l_MoveEarlier", "Move Level Earlier", "Ctrl+Shift+PgUp"},
-                        {"l_MoveLater", "Move Level Later", "Ctrl+Shift+PgDown"},
+                        {"moveEarlierAction", "Move Level Earlier", "Ctrl+Shift+PgUp"},
+                        {"moveLaterAction", "Move Level Later", "Ctrl+Shift+PgDown"},
                         {nullptr, "", ""},
-                        {"l_Clear", "Clear Level", ""},
-                        {"l_Invert", "Invert Level", ""},
+                        {"clearLevelAction", "Clear Level", ""},
+                        {"invertLevelAction", "Invert Level", ""},
                         {nullptr, "", ""},
-                        {"l_Copy", "Copy Level", "Ctrl+Shift+C"},
-                        {"l_Paste", "Paste Level", "Ctrl+Shift+V"}};
+                        {"copyLevelAction", "Copy Level", "Ctrl+Shift+C"},
+                        {"pasteLevelAction", "Paste Level", "Ctrl+Shift+V"}};
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), std::size(items));
   for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -149,37 +149,71 @@ TEST_F(LevelMenuTest, EachItemIsOneStepAtTheEndsAndLimitsOrARefusalThatAddsNone)
     std::vector<Message> messages;
     std::optional<std::string> clipboard;
   };
-  const auto duplicate = [](LevelSet& l) { ASSERT_TRUE(l.DuplicateLevel()); };
+  const auto duplicate = [](LevelSet& l) {
+    ASSERT_TRUE(l.InsertLevels(l.CurrentLevel() + 1, {&l.Level(l.CurrentLevel()), 1}));
+  };
   const auto move = [](int by) {
-    return [by](LevelSet& l) { ASSERT_TRUE(l.MoveLevel(l.CurrentLevel(), l.CurrentLevel() + by)); };
+    return [by](LevelSet& l) {
+      const int first = std::min(l.CurrentLevel(), l.CurrentLevel() + by);
+      const int order[] = {first + 1, first};
+      ASSERT_TRUE(l.ReorderLevels(first, order));
+    };
   };
   const auto replace = [](std::function<LevelTiles(const LevelTiles&)> f) {
     return [f](LevelSet& l) { l.SetLevel(l.CurrentLevel(), f(l.Level(l.CurrentLevel()))); };
   };
   const auto pasted = replace([](const LevelTiles&) { return SampleLevel(); });
   const Case cases[] = {
-      {"DuplicateFirst", 7, 0, "l_Duplicate", duplicate, "Undo Duplicate Level", {}, {}},
-      {"DuplicateLast", 7, 6, "l_Duplicate", duplicate, "Undo Duplicate Level", {}, {}},
-      {"DuplicateAt250Levels", 250, 249, "l_Duplicate", duplicate, "Undo Duplicate Level", {}, {}},
-      {"DuplicateAt251Levels", 251, 3, "l_Duplicate", nullptr, "", {AddRefused}, {}},
-      {"DuplicateAt256Levels", 256, 255, "l_Duplicate", nullptr, "", {AddRefused}, {}},
-      {"MoveFirstLater", 7, 0, "l_MoveLater", move(1), "Undo Move Level Later", {}, {}},
-      {"MoveLastEarlier", 7, 6, "l_MoveEarlier", move(-1), "Undo Move Level Earlier", {}, {}},
-      {"MoveFirstEarlier", 7, 0, "l_MoveEarlier", nullptr, "", {}, {}},
-      {"MoveLastLater", 7, 6, "l_MoveLater", nullptr, "", {}, {}},
-      {"MoveIntoSlot255", 256, 254, "l_MoveLater", move(1), "Undo Move Level Later", {}, {}},
-      {"MoveOutOfSlot255", 256, 255, "l_MoveEarlier", move(-1), "Undo Move Level Earlier", {}, {}},
-      {"MoveTheOnlyLevel", 1, 0, "l_MoveLater", nullptr, "", {}, {}},
-      {"ClearPainted", 7, 6, "l_Clear", replace(ClearedLevel), "Undo Clear Level", {}, {}},
-      {"ClearBlank", 7, 0, "l_Clear", nullptr, "", {}, {}},
-      {"InvertFirst", 7, 0, "l_Invert", replace(InvertedLevel), "Undo Invert Level", {}, {}},
-      {"InvertSlot255", 256, 255, "l_Invert", replace(InvertedLevel), "Undo Invert Level", {}, {}},
-      {"PasteFirst", 7, 0, "l_Paste", pasted, "Undo Paste Level", {}, SampleText},
-      {"PasteSlot255", 256, 255, "l_Paste", pasted, "Undo Paste Level", {}, SampleText},
+      {"DuplicateFirst", 7, 0, "duplicateLevelAction", duplicate, "Undo Duplicate Level", {}, {}},
+      {"DuplicateLast", 7, 6, "duplicateLevelAction", duplicate, "Undo Duplicate Level", {}, {}},
+      {"DuplicateAt250Levels",
+       250,
+       249,
+       "duplicateLevelAction",
+       duplicate,
+       "Undo Duplicate Level",
+       {},
+       {}},
+      {"DuplicateAt251Levels", 251, 3, "duplicateLevelAction", nullptr, "", {AddRefused}, {}},
+      {"DuplicateAt256Levels", 256, 255, "duplicateLevelAction", nullptr, "", {AddRefused}, {}},
+      {"MoveFirstLater", 7, 0, "moveLaterAction", move(1), "Undo Move Level Later", {}, {}},
+      {"MoveLastEarlier", 7, 6, "moveEarlierAction", move(-1), "Undo Move Level Earlier", {}, {}},
+      {"MoveFirstEarlier", 7, 0, "moveEarlierAction", nullptr, "", {}, {}},
+      {"MoveLastLater", 7, 6, "moveLaterAction", nullptr, "", {}, {}},
+      {"MoveIntoSlot255", 256, 254, "moveLaterAction", move(1), "Undo Move Level Later", {}, {}},
+      {"MoveOutOfSlot255",
+       256,
+       255,
+       "moveEarlierAction",
+       move(-1),
+       "Undo Move Level Earlier",
+       {},
+       {}},
+      {"MoveTheOnlyLevel", 1, 0, "moveLaterAction", nullptr, "", {}, {}},
+      {"ClearPainted", 7, 6, "clearLevelAction", replace(ClearedLevel), "Undo Clear Level", {}, {}},
+      {"ClearBlank", 7, 0, "clearLevelAction", nullptr, "", {}, {}},
+      {"InvertFirst",
+       7,
+       0,
+       "invertLevelAction",
+       replace(InvertedLevel),
+       "Undo Invert Level",
+       {},
+       {}},
+      {"InvertSlot255",
+       256,
+       255,
+       "invertLevelAction",
+       replace(InvertedLevel),
+       "Undo Invert Level",
+       {},
+       {}},
+      {"PasteFirst", 7, 0, "pasteLevelAction", pasted, "Undo Paste Level", {}, SampleText},
+      {"PasteSlot255", 256, 255, "pasteLevelAction", pasted, "Undo Paste Level", {}, SampleText},
       {"PasteTheSameLevel",
        7,
        3,
-       "l_Paste",
+       "pasteLevelAction",
        nullptr,
        "",
        {},
@@ -187,21 +221,21 @@ TEST_F(LevelMenuTest, EachItemIsOneStepAtTheEndsAndLimitsOrARefusalThatAddsNone)
       {"AddLast",
        7,
        6,
-       "l_Add",
+       "addLevelAction",
        [](LevelSet& l) { ASSERT_TRUE(l.AddLevel()); },
        "Undo Add Level",
        {},
        {}},
-      {"AddAt256Levels", 256, 0, "l_Add", nullptr, "", {AddRefused}, {}},
+      {"AddAt256Levels", 256, 0, "addLevelAction", nullptr, "", {AddRefused}, {}},
       {"DeleteSlot255",
        256,
        255,
-       "l_Delete",
+       "deleteLevelAction",
        [](LevelSet& l) { ASSERT_TRUE(l.DeleteLevel()); },
        "Undo Delete Level",
        {},
        {}},
-      {"DeleteTheOnlyLevel", 1, 0, "l_Delete", nullptr, "", {DeleteRefused}, {}},
+      {"DeleteTheOnlyLevel", 1, 0, "deleteLevelAction", nullptr, "", {DeleteRefused}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,12 +259,12 @@ TEST_F(LevelMenuTest, EachItemIsOneStepAtTheEndsAndLimitsOrARefusalThatAddsNone)
     ASSERT_EQ(after, StateOf(expected));
     ASSERT_NE(after, before);
     EXPECT_EQ(Stack().count(), 1);
-    EXPECT_EQ(Action("e_Undo")->text(), c.undoText);
+    EXPECT_EQ(Action("undoAction")->text(), c.undoText);
 
-    Action("e_Undo")->trigger();
+    Action("undoAction")->trigger();
     EXPECT_EQ(StateOf(levels()), before);
     ExpectDisplayInStep();
-    Action("e_Redo")->trigger();
+    Action("redoAction")->trigger();
     EXPECT_EQ(StateOf(levels()), after);
     ExpectDisplayInStep();
   }
@@ -244,48 +278,48 @@ TEST_F(LevelMenuTest, TheStatusBarFollowsTheCommandsAndTheirUndo) {
     EXPECT_EQ(StatusSize(), size);
   };
   expect("Level 3 of 7", "251 bytes");
-  Action("l_Duplicate")->trigger();
+  Action("duplicateLevelAction")->trigger();
   expect("Level 4 of 8", "272 bytes");
-  Action("e_Undo")->trigger();
+  Action("undoAction")->trigger();
   expect("Level 3 of 7", "251 bytes");
-  Action("l_MoveLater")->trigger();
+  Action("moveLaterAction")->trigger();
   expect("Level 4 of 7", "251 bytes");
-  Action("l_MoveEarlier")->trigger();
-  Action("l_MoveEarlier")->trigger();
+  Action("moveEarlierAction")->trigger();
+  Action("moveEarlierAction")->trigger();
   expect("Level 2 of 7", "251 bytes");
-  Action("e_Undo")->trigger();
+  Action("undoAction")->trigger();
   expect("Level 3 of 7", "251 bytes");
-  Action("l_Delete")->trigger();
+  Action("deleteLevelAction")->trigger();
   expect("Level 3 of 6", "230 bytes");
-  Action("e_Undo")->trigger();
+  Action("undoAction")->trigger();
   expect("Level 3 of 7", "251 bytes");
 }
 
 TEST_F(LevelMenuTest, MovingIsGreyedAtTheEndsWhicheverWayTheLevelChanged) {
   OpenPack(3, 0);
   const auto expect = [&](bool earlier, bool later) {
-    EXPECT_EQ(Action("l_MoveEarlier")->isEnabled(), earlier);
-    EXPECT_EQ(Action("l_MoveLater")->isEnabled(), later);
+    EXPECT_EQ(Action("moveEarlierAction")->isEnabled(), earlier);
+    EXPECT_EQ(Action("moveLaterAction")->isEnabled(), later);
   };
   expect(false, true);
   scroller->setValue(1);  // the scroll bar
   expect(true, true);
-  Action("l_MoveLater")->trigger();  // to the end, where the level stays shown
+  Action("moveLaterAction")->trigger();  // to the end, where the level stays shown
   expect(true, false);
-  Action("e_Undo")->trigger();  // back with it
+  Action("undoAction")->trigger();  // back with it
   expect(true, true);
-  Action("l_Add")->trigger();
+  Action("addLevelAction")->trigger();
   expect(true, true);
-  Action("nav_Last")->trigger();
+  Action("lastLevelAction")->trigger();
   expect(true, false);
-  Action("f_New")->trigger();  // one level: neither way
+  Action("newAction")->trigger();  // one level: neither way
   expect(false, false);
 }
 
 TEST_F(LevelMenuTest, CopyPutsTheLevelOnTheClipboardAsTextAndIsNoStep) {
   OpenPack(3, 1);
   window->Document().MutableLevels().SetLevel(1, SampleLevel());
-  Action("l_Copy")->trigger();
+  Action("copyLevelAction")->trigger();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->formats(), QStringList{"text/plain"});
@@ -297,9 +331,9 @@ TEST_F(LevelMenuTest, CopyPutsTheLevelOnTheClipboardAsTextAndIsNoStep) {
 TEST_F(LevelMenuTest, CopyThenPasteGivesAnotherLevelTheSameTiles) {
   OpenPack(7, 5);
   const LevelTiles copied = levels().Level(5);
-  Action("l_Copy")->trigger();
+  Action("copyLevelAction")->trigger();
   scroller->setValue(2);
-  Action("l_Paste")->trigger();
+  Action("pasteLevelAction")->trigger();
   EXPECT_EQ(levels().Level(2), copied);
   EXPECT_EQ(levels().CurrentLevel(), 2);
   ExpectDisplayInStep();
@@ -328,7 +362,7 @@ TEST_F(LevelMenuTest, PasteOfTextThatIsNoLevelSaysWhatIsWrongAndChangesNothing) 
     SCOPED_TRACE(c.name);
     dialogs->messages.clear();
     SetClipboard(c.text);
-    Action("l_Paste")->trigger();
+    Action("pasteLevelAction")->trigger();
     EXPECT_EQ(dialogs->messages,
               (std::vector<Message>{
                   {QStringLiteral("The clipboard holds no level. ") + QString::fromUtf8(c.sentence),
@@ -343,7 +377,7 @@ TEST_F(LevelMenuTest, PasteOfTextThatIsNoLevelSaysWhatIsWrongAndChangesNothing) 
   auto* image = new QMimeData;
   image->setData("image/png", QByteArray("\x89PNG", 4));
   QGuiApplication::clipboard()->setMimeData(image);
-  Action("l_Paste")->trigger();
+  Action("pasteLevelAction")->trigger();
   ASSERT_EQ(dialogs->messages.size(), 1u);
   EXPECT_EQ(dialogs->messages[0].text,
             "The clipboard holds no level. The text has 0 lines; a level has 9.");
@@ -361,7 +395,7 @@ TEST_F(LevelMenuTest, PasteTakesTextFromOtherProgramsAndKeepsTheRing) {
   // A ring tile that is not blank, which no file holds but the level set allows.
   window->Document().MutableLevels().SetTile(1, 0, PaintedColour);
   SetClipboard(windows);
-  Action("l_Paste")->trigger();
+  Action("pasteLevelAction")->trigger();
   LevelTiles expected = SampleLevel();
   expected[0] = PaintedColour;
   EXPECT_EQ(levels().Level(1), expected);

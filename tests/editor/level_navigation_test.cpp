@@ -41,8 +41,7 @@ class NavigationTest : public EditorTest {
     EXPECT_EQ(levels().CurrentLevel(), level);
     EXPECT_EQ(scroller->value(), level);
     EXPECT_EQ(PaintedTiles(), (std::vector<int>{21 + level}));
-    EXPECT_EQ(Find<QLabel>("lblStatusLevel")->text(),
-              QStringLiteral("Level %1 of 4").arg(level + 1));
+    EXPECT_EQ(Find<QLabel>("statusLevel")->text(), QStringLiteral("Level %1 of 4").arg(level + 1));
     ExpectCellsShowCurrentLevel();
   }
   QUndoStack& Stack() { return window->Document().UndoStack(); }
@@ -145,7 +144,7 @@ TEST_F(NavigationTest, TheLevelMenuKeysWorkFromTheCaptionBox) {
     QTest::keyClick(caption, k.keys.key(), k.keys.keyboardModifiers());
     if (k.undoText) {
       EXPECT_EQ(Stack().count(), steps + 1);
-      EXPECT_EQ(Find<QAction>("e_Undo")->text(), k.undoText);
+      EXPECT_EQ(Find<QAction>("undoAction")->text(), k.undoText);
     } else {
       EXPECT_EQ(Stack().count(), steps);
     }
@@ -159,7 +158,7 @@ TEST_F(NavigationTest, TheLevelMenuKeysWorkFromTheCaptionBox) {
   scroller->setValue(0);
   caption->setFocus();
   QTest::keyClick(caption, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Find<QAction>("e_Undo")->text(), "Undo Paste Level");
+  EXPECT_EQ(Find<QAction>("undoAction")->text(), "Undo Paste Level");
   EXPECT_EQ(caption->text(), "Quilvo Level File");
 }
 

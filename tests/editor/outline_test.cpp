@@ -58,7 +58,7 @@ TEST_F(OutlineTest, FollowsAPressAndADragAndGoesWhenThePointerLeaves) {
   EXPECT_EQ(cells->OutlinedTile(), 45);
   Move(TileX(47), TileY(47));
   EXPECT_EQ(cells->OutlinedTile(), 47);
-  EXPECT_EQ(cells->BackColor(47), PaintedColour);  // the cell keeps its colour
+  EXPECT_EQ(cells->BackColour(47), PaintedColour);  // the cell keeps its colour
   Release(TileX(47), TileY(47));
   EXPECT_EQ(cells->OutlinedTile(), 47);
   QEvent leave(QEvent::Leave);

@@ -80,21 +80,18 @@ TEST_F(PaintingTest, SideButtonsDoNothing) {
     Move(TileX(31), TileY(31), side);
   }
   EXPECT_TRUE(PaintedTiles().empty());
-  EXPECT_EQ(window->CurrentPaintColour(), 0u);
 }
 
 TEST_F(PaintingTest, ALeftDragCarriesThePressedTilesNewColour) {
   PressTile(22);  // paints 22
   Release(TileX(22), TileY(22));
   PressTile(21);
-  EXPECT_EQ(window->CurrentPaintColour(), PaintedColour);
   for (const int tile : {22, 23, 43}) Move(TileX(tile), TileY(tile));
   Release(TileX(43), TileY(43));
   EXPECT_EQ(PaintedTiles(), (std::vector<int>{21, 22, 23, 43}));
   ExpectCellsShowCurrentLevel();
 
   PressTile(23);  // painted: this stroke clears
-  EXPECT_EQ(window->CurrentPaintColour(), BlankColour);
   Move(TileX(22), TileY(22));
   Move(TileX(24), TileY(24));  // already blank, stays blank
   EXPECT_EQ(PaintedTiles(), (std::vector<int>{21, 43}));
@@ -127,7 +124,6 @@ TEST_F(PaintingTest, OnlyMovesWithTheLeftButtonAlonePaint) {
 
 TEST_F(PaintingTest, AStrokeThatBeganOffTheTilesPaintsNothing) {
   Press(0, 0);  // the overlay's corner, outside the editable area
-  EXPECT_EQ(window->CurrentPaintColour(), 0u);
   Move(TileX(21), TileY(21));
   Move(TileX(22), TileY(22));
   EXPECT_TRUE(PaintedTiles().empty());
@@ -136,7 +132,6 @@ TEST_F(PaintingTest, AStrokeThatBeganOffTheTilesPaintsNothing) {
   PressTile(50);
   Release(TileX(50), TileY(50));
   Press(100, 100);
-  EXPECT_EQ(window->CurrentPaintColour(), PaintedColour);
   Move(TileX(51), TileY(51));
   EXPECT_EQ(PaintedTiles(), (std::vector<int>{50}));
 }

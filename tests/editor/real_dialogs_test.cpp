@@ -128,7 +128,7 @@ TEST_F(RealDialogsTest, AsksWithSaveDiscardAndCancelBeforeDiscardingChanges) {
         QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
       },
       &questionSeen);
-  window.findChild<QAction*>("f_New")->trigger();
+  window.findChild<QAction*>("newAction")->trigger();
   EXPECT_TRUE(questionSeen);
   EXPECT_EQ(window.Levels().GetTile(0, 30), BlankColour);
   EXPECT_FALSE(window.isWindowModified());

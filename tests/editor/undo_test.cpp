@@ -1,7 +1,10 @@
 // Undo and redo of every kind of change, the modified mark, and the question before unsaved work
 // is lost.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -18,8 +21,8 @@ namespace {
 class UndoTest : public EditorTest {
  public:
   QAction* Action(const char* name) { return Find<QAction>(name); }
-  void Undo() { Action("e_Undo")->trigger(); }
-  void Redo() { Action("e_Redo")->trigger(); }
+  void Undo() { Action("undoAction")->trigger(); }
+  void Redo() { Action("redoAction")->trigger(); }
   QUndoStack& Stack() { return window->Document().UndoStack(); }
   void ClickAdd(int times = 1) {
     for (int i = 0; i < times; ++i) QTest::mouseClick(add, Qt::LeftButton);
@@ -94,11 +97,13 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepThatUndoesAndRedoesExactly) {
     const PackState after = StateOf(t.levels());
     ASSERT_NE(after, before);
     EXPECT_EQ(t.Stack().count(), steps + 1);
-    EXPECT_EQ(t.Action("e_Undo")->text(), c.undoText);
+    EXPECT_EQ(t.Action("undoAction")->text(), c.undoText);
 
     t.Undo();
     EXPECT_EQ(StateOf(t.levels()), before);
     t.ExpectDisplayInStep();
+    // Redo gives the same pack, current level included, wherever the user went meanwhile.
+    t.scroller->setValue(0);
     t.Redo();
     EXPECT_EQ(StateOf(t.levels()), after);
     t.ExpectDisplayInStep();
@@ -118,9 +123,64 @@ TEST_F(UndoTest, RefusedCommandsAndPressesThatChangeNothingAddNoStep) {
   Press(10, 10);                              // off the tiles
   Move(TileX(30), TileY(30));
   EXPECT_EQ(Stack().count(), 0);
-  EXPECT_FALSE(Action("e_Undo")->isEnabled());
-  EXPECT_FALSE(Action("e_Redo")->isEnabled());
-  EXPECT_EQ(Action("e_Undo")->text(), "Undo");
+  EXPECT_FALSE(Action("undoAction")->isEnabled());
+  EXPECT_FALSE(Action("redoAction")->isEnabled());
+  EXPECT_EQ(Action("undoAction")->text(), "Undo");
+}
+
+// A drag that the wheel carries onto another level paints a step on each level; undoing both gives
+// back both levels.
+TEST_F(UndoTest, AStrokeCarriedOntoAnotherLevelIsUndoneOnBoth) {
+  ClickAdd();
+  scroller->setValue(0);
+  const int steps = Stack().count();
+  PressTile(21);
+  Move(TileX(22), TileY(22));
+  const QPointF at(TileX(22) / TwipsPerPixel, TileY(22) / TwipsPerPixel);
+  QWheelEvent notch(at, overlay->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::LeftButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(overlay, &notch);
+  ASSERT_EQ(levels().CurrentLevel(), 1);
+  Move(TileX(23), TileY(23));
+  Release(TileX(23), TileY(23));
+  ASSERT_EQ(PaintedTiles(), (std::vector<int>{22, 23}));
+
+  while (Stack().index() > steps) Undo();
+  EXPECT_EQ(levels().Level(0), BlankLevel());
+  EXPECT_EQ(levels().Level(1), BlankLevel());
+}
+
+// A character typed and deleted again is no change: no step, no mark.
+TEST_F(UndoTest, TypingTheCaptionBackToWhatItWasLeavesNoStep) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  caption->setFocus();
+  caption->end(false);
+  QTest::keyClick(caption, Qt::Key_X);
+  ASSERT_TRUE(window->isWindowModified());
+  QTest::keyClick(caption, Qt::Key_Backspace);
+  EXPECT_EQ(Stack().count(), 0);
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_FALSE(Action("undoAction")->isEnabled());
+}
+
+// Characters a pack cannot store are left out, so typing or pasting only those changes nothing:
+// no step, no mark, and the redo history stays.
+TEST_F(UndoTest, AnEditOfOnlyCharactersAPackCannotStoreAddsNoStep) {
+  PressTile(30);
+  Undo();
+  ASSERT_TRUE(Stack().canRedo());
+  caption->setFocus();
+  caption->end(false);
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u20AC"));
+  QApplication::sendEvent(caption, &euro);
+  QGuiApplication::clipboard()->setText(QStringLiteral("\u0100") +
+                                        QString::fromUcs4(U"\U0001F600", 1));
+  caption->paste();
+  EXPECT_EQ(caption->text(), "Quilvo Level File");
+  EXPECT_EQ(Stack().index(), 0);
+  EXPECT_TRUE(Stack().canRedo());
+  EXPECT_FALSE(window->isWindowModified());
 }
 
 TEST_F(UndoTest, UndoShowsTheLevelTheStepTouched) {
@@ -210,7 +270,7 @@ TEST_F(UndoTest, OpenAndNewStartWithNothingToUndo) {
 
   PressTile(31);
   TypeCaption("New one");
-  Find<QAction>("f_New")->trigger();
+  Find<QAction>("newAction")->trigger();
   EXPECT_EQ(Stack().count(), 0);
   EXPECT_EQ(StateOf(levels()), StateOf(LevelSet()));
   EXPECT_EQ(window->windowTitle(), "Quilvo Level Editor[*]");
@@ -279,7 +339,7 @@ TEST_F(UndoTest, AsksBeforeDiscardingAndDiscardsOnlyWhenAllowed) {
           before = "before opening another file?";
           break;
         case Way::New:
-          Find<QAction>("f_New")->trigger();
+          Find<QAction>("newAction")->trigger();
           before = "before starting a new pack?";
           break;
       }
@@ -316,7 +376,7 @@ TEST_F(UndoTest, NothingIsAskedWithoutUnsavedChangesAndTheQuestionNamesTheFile) 
   window->show();
   PressTile(31);
   dialogs->questionAnswers.push_back(SaveChangesAnswer::Cancel);
-  Find<QAction>("f_Quit")->trigger();
+  Find<QAction>("quitAction")->trigger();
   EXPECT_EQ(dialogs->questions,
             (std::vector<QString>{"Save changes to LEVELS1.8xp before closing?"}));
 }

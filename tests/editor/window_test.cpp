@@ -19,7 +19,7 @@ TEST_F(WindowTest, StartsWithOneBlankLevelAndTheDefaultCaption) {
   EXPECT_EQ(window->windowTitle(), "Quilvo Level Editor[*]");
   EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(cells->Count(), 220);
-  for (int i = 0; i < TileCount; ++i) EXPECT_EQ(cells->BackColor(i), BlankColour) << i;
+  for (int i = 0; i < TileCount; ++i) EXPECT_EQ(cells->BackColour(i), BlankColour) << i;
   ExpectCellsShowCurrentLevel();
   EXPECT_EQ(scroller->minimum(), 0);
   EXPECT_EQ(scroller->maximum(), 0);
@@ -27,7 +27,6 @@ TEST_F(WindowTest, StartsWithOneBlankLevelAndTheDefaultCaption) {
   EXPECT_EQ(caption->text(), "Quilvo Level File");
   EXPECT_EQ(levels().Caption(), "Quilvo Level File");
   EXPECT_EQ(levels().LastLevelIndex(), 0);
-  EXPECT_EQ(window->CurrentPaintColour(), 0u);
   EXPECT_EQ(window->focusWidget(), caption);
 }
 
@@ -74,11 +73,11 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
     const char* text;
     const char* shortcut;
   };
-  const Item items[] = {{"f_New", "New", "Ctrl+N"},
+  const Item items[] = {{"newAction", "New", "Ctrl+N"},
                         {"f_Open", "Open", "Ctrl+O"},
                         {"f_Save", "Save", "Ctrl+S"},
                         {nullptr, "", ""},
-                        {"f_Quit", "Quit", "Ctrl+Q"}};
+                        {"quitAction", "Quit", "Ctrl+Q"}};
   const QList<QAction*> actions = file->actions();
   ASSERT_EQ(actions.size(), std::size(items));
   for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -94,7 +93,7 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
   const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_GE(menus.size(), 2);
   EXPECT_EQ(menus[0]->menu(), file);
-  EXPECT_EQ(menus[1]->menu(), Find<QMenu>("mnuEdit"));
+  EXPECT_EQ(menus[1]->menu(), Find<QMenu>("editMenu"));
 
   // Tab order: the widgets that take focus by Tab, in the focus chain from the caption box.
   std::vector<QWidget*> order;
@@ -125,8 +124,8 @@ TEST_F(WindowTest, HasTheTahomaFontAndAnIconInTwoSizes) {
 }
 
 TEST_F(WindowTest, TheStatusBarSaysWhichLevelIsShownAndHowLargeThePackIs) {
-  QLabel* level = Find<QLabel>("lblStatusLevel");
-  QLabel* size = Find<QLabel>("lblStatusSize");
+  QLabel* level = Find<QLabel>("statusLevel");
+  QLabel* size = Find<QLabel>("statusSize");
   const auto expect = [&](const char* levelText, const char* sizeText) {
     EXPECT_EQ(level->text(), levelText);
     EXPECT_EQ(size->text(), sizeText);
@@ -267,14 +266,6 @@ TEST_F(FourLevels, DraggingTheThumbShowsEachLevelItReaches) {
   scroller->setSliderDown(false);
   EXPECT_EQ(scrolls.count(), 3);
   ExpectShown(3);
-}
-
-TEST_F(FourLevels, SettingTheValueItAlreadyHasRaisesNoChange) {
-  scroller->setValue(2);
-  QSignalSpy changes(scroller, &QScrollBar::valueChanged);
-  scroller->setValue(2);
-  EXPECT_EQ(changes.count(), 0);
-  ExpectShown(2);
 }
 
 }  // namespace

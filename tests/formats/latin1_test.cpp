@@ -17,13 +17,19 @@ TEST(Latin1, CharactersWithoutACodeBecomeQuestionMarks) {
     Bytes expected;
   };
   const Case cases[] = {
-      {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},      // é has a code
-      {"\xE2\x82\xAC" "5", {'?', '5'}},            // the euro sign has none
-      {"\xF0\x9F\x98\x80", {'?'}},                 // nor has an emoji
-      {"a\xFF" "b", {'a', '?', 'b'}},              // invalid UTF-8
-      {"\xC3", {'?'}},                             // a sequence cut short
-      {"A\xC0\x80" "B", {'A', '?', '?', 'B'}},      // an overlong zero byte
-      {"\xED\xA0\x80", {'?', '?', '?'}},           // a surrogate
+      {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},  // é has a code
+      {"\xE2\x82\xAC"
+       "5",
+       {'?', '5'}},                 // the euro sign has none
+      {"\xF0\x9F\x98\x80", {'?'}},  // nor has an emoji
+      {"a\xFF"
+       "b",
+       {'a', '?', 'b'}},  // invalid UTF-8
+      {"\xC3", {'?'}},    // a sequence cut short
+      {"A\xC0\x80"
+       "B",
+       {'A', '?', '?', 'B'}},             // an overlong zero byte
+      {"\xED\xA0\x80", {'?', '?', '?'}},  // a surrogate
       {"\xF8\x88\x80\x80\x80", {'?', '?', '?', '?', '?'}},
   };
   for (const Case& c : cases) EXPECT_EQ(Latin1FromUtf8(c.utf8), c.expected) << c.utf8;

@@ -117,7 +117,8 @@ TEST(LevelPack, AsksForEachLevelOnceInOrder) {
 // Loaded data as a file written by the editor holds it: the size word, then the payload.
 Bytes AsLoaded(const Bytes& payload) {
   const auto n = payload.size();
-  return Concat({{static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)}, payload});
+  return Concat(
+      {{static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)}, payload});
 }
 
 // A level set whose every slot is painted with a colour of its own, to show what a decode left.
@@ -137,7 +138,8 @@ void ExpectUnchanged(const LevelSet& levels) {
   EXPECT_EQ(levels.Caption(), before.Caption());
   EXPECT_EQ(levels.LastLevelIndex(), before.LastLevelIndex());
   EXPECT_EQ(levels.CurrentLevel(), before.CurrentLevel());
-  for (int slot = 0; slot < LevelSlotCount; ++slot) EXPECT_EQ(levels.Level(slot), before.Level(slot));
+  for (int slot = 0; slot < LevelSlotCount; ++slot)
+    EXPECT_EQ(levels.Level(slot), before.Level(slot));
 }
 
 TEST(FindLevelPack, PlacesTheAbcExampleAsAFileHoldsIt) {

@@ -27,7 +27,9 @@ Bytes Sequence(std::size_t count) {
   return bytes;
 }
 
-unsigned Word(const Bytes& file, std::size_t offset) { return file[offset] | file[offset + 1] << 8; }
+unsigned Word(const Bytes& file, std::size_t offset) {
+  return file[offset] | file[offset + 1] << 8;
+}
 
 // The checksum as the published format defines it: the low 16 bits of the sum of offsets 55..73+n.
 unsigned SumOfDataSection(const Bytes& file) {
@@ -51,11 +53,14 @@ TEST(WriteVar, Writes108BytesForA32BytePayload) {
 
   // The whole file, built field by field.
   Bytes expected = {'*', '*', 'T', 'I', '8', '3', 'F', '*', 0x1A, 0x0A, 0x00};
-  for (char c : std::string("Quilvo Level Editor")) expected.push_back(static_cast<std::uint8_t>(c));
+  for (char c : std::string("Quilvo Level Editor"))
+    expected.push_back(static_cast<std::uint8_t>(c));
   expected.resize(53, 0x00);
-  for (int b : {0x33, 0x00, 0x0D, 0x00, 0x22, 0x00, 0x06}) expected.push_back(static_cast<std::uint8_t>(b));
+  for (int b : {0x33, 0x00, 0x0D, 0x00, 0x22, 0x00, 0x06})
+    expected.push_back(static_cast<std::uint8_t>(b));
   for (char c : std::string("LEVELS1")) expected.push_back(static_cast<std::uint8_t>(c));
-  for (int b : {0x00, 0x00, 0x00, 0x22, 0x00, 0x20, 0x00}) expected.push_back(static_cast<std::uint8_t>(b));
+  for (int b : {0x00, 0x00, 0x00, 0x22, 0x00, 0x20, 0x00})
+    expected.push_back(static_cast<std::uint8_t>(b));
   expected.insert(expected.end(), payload.begin(), payload.end());
   unsigned sum = 19 + 2 * (0x22) + 0x20;
   for (char c : std::string("LEVELS1")) sum += static_cast<std::uint8_t>(c);
@@ -177,8 +182,8 @@ TEST(WriteVar, KeepsAWriteProtectedFile) {
   TempDir dir;
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
   WriteBytes(dir / "L.8xp", {9, 8, 7});
-  std::filesystem::permissions(dir / "L.8xp", std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::others_read);
+  std::filesystem::permissions(
+      dir / "L.8xp", std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
   FileError error;
   {
     AsOrdinaryUser user;

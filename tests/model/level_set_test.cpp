@@ -57,7 +57,8 @@ TEST(LevelSet, ResetGivesOneBlankLevelAndTheDefaultCaption) {
   EXPECT_EQ(levels.LastLevelIndex(), 0);
   EXPECT_EQ(levels.CurrentLevel(), 0);
   EXPECT_EQ(levels.Caption(), "Quilvo Level File");
-  for (int slot = 0; slot < LevelSlotCount; ++slot) EXPECT_EQ(SlotContent(levels, slot), BlankColour);
+  for (int slot = 0; slot < LevelSlotCount; ++slot)
+    EXPECT_EQ(SlotContent(levels, slot), BlankColour);
 }
 
 TEST(LevelSet, TilesStoreAnyColourInAnySlot) {
@@ -116,35 +117,68 @@ INSTANTIATE_TEST_SUITE_P(
     AddAndDelete, LevelShifting,
     ::testing::Values(
         ShiftCase{"AddOnOneLevel", Operation::Add, 0, 0, true, 1, 1, {1, Blank, 2, 3}, 254, 255},
-        ShiftCase{"AddAfterTheFirstOfThree", Operation::Add, 2, 0, true, 3, 1,
-                  {1, Blank, 2, 3, 4}, 254, 255},
-        ShiftCase{"AddAfterTheLastOfThree", Operation::Add, 2, 2, true, 3, 3,
-                  {1, 2, 3, Blank, 4}, 254, 255},
+        ShiftCase{"AddAfterTheFirstOfThree",
+                  Operation::Add,
+                  2,
+                  0,
+                  true,
+                  3,
+                  1,
+                  {1, Blank, 2, 3, 4},
+                  254,
+                  255},
+        ShiftCase{"AddAfterTheLastOfThree",
+                  Operation::Add,
+                  2,
+                  2,
+                  true,
+                  3,
+                  3,
+                  {1, 2, 3, Blank, 4},
+                  254,
+                  255},
         ShiftCase{"AddAt249", Operation::Add, 249, 249, true, 250, 250, {1, 2}, 254, 255},
-        ShiftCase{"AddRefusedAt250", Operation::Add, 250, 3, false, 250, 3, {1, 2, 3, 4, 5}, 255,
-                  256},
+        ShiftCase{
+            "AddRefusedAt250", Operation::Add, 250, 3, false, 250, 3, {1, 2, 3, 4, 5}, 255, 256},
         ShiftCase{"AddRefusedAt251", Operation::Add, 251, 251, false, 251, 251, {1}, 255, 256},
         ShiftCase{"AddRefusedAt255", Operation::Add, 255, 0, false, 255, 0, {1}, 255, 256},
-        ShiftCase{"DeleteTheMiddleOfThree", Operation::Delete, 2, 1, true, 1, 1, {1, 3, 4},
-                  256, 256},
-        ShiftCase{"DeleteTheLastOfThree", Operation::Delete, 2, 2, true, 1, 1, {1, 2, 4}, 256,
-                  256},
+        ShiftCase{
+            "DeleteTheMiddleOfThree", Operation::Delete, 2, 1, true, 1, 1, {1, 3, 4}, 256, 256},
+        ShiftCase{"DeleteTheLastOfThree", Operation::Delete, 2, 2, true, 1, 1, {1, 2, 4}, 256, 256},
         ShiftCase{"DeleteTheFirstOfTwo", Operation::Delete, 1, 0, true, 0, 0, {2, 3}, 256, 256},
-        ShiftCase{"DeleteRefusedWithOneLevel", Operation::Delete, 0, 0, false, 0, 0, {1, 2}, 255,
+        ShiftCase{
+            "DeleteRefusedWithOneLevel", Operation::Delete, 0, 0, false, 0, 0, {1, 2}, 255, 256},
+        ShiftCase{"DeleteSlot255OfAFullPack",
+                  Operation::Delete,
+                  255,
+                  255,
+                  true,
+                  254,
+                  254,
+                  {1, 2},
+                  255,
                   256},
-        ShiftCase{"DeleteSlot255OfAFullPack", Operation::Delete, 255, 255, true, 254, 254,
-                  {1, 2}, 255, 256},
-        ShiftCase{"DeleteSlot254OfAFullPack", Operation::Delete, 255, 254, true, 254, 254,
-                  {1, 2}, 256, 256}),
+        ShiftCase{"DeleteSlot254OfAFullPack",
+                  Operation::Delete,
+                  255,
+                  254,
+                  true,
+                  254,
+                  254,
+                  {1, 2},
+                  256,
+                  256}),
     [](const auto& testCase) { return testCase.param.name; });
 
-enum class Edit { Insert, Remove, Restore, Duplicate, Move };
+enum class Edit { Insert, InsertBelowAllSlots, Remove, Reorder };
 
-// An edit of the pack at slot (and, for Move, from slot to to).
+// An edit of the pack: Insert puts `count` levels In at `at`; Remove takes out `positions`;
+// Reorder gives the levels from `at` on the order `positions`.
 struct EditCase {
   std::string name;
   Edit edit;
-  int slot, to;
+  int at;
+  std::vector<int> positions;
   int last, current;  // before
   bool accepted;
   int expectedLast, expectedCurrent;
@@ -154,7 +188,7 @@ struct EditCase {
 
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
-// What Insert and Restore put in; In in the table.
+// What Insert puts in; In in the table.
 constexpr TileColour In = 0x00ABCDEF;
 
 LevelTiles Filled(TileColour colour) {
@@ -175,24 +209,25 @@ TEST_P(LevelEditing, MovesSlotsExactly) {
   bool accepted = false;
   switch (c.edit) {
     case Edit::Insert:
-      accepted = levels.InsertLevel(c.slot, Filled(In));
+    case Edit::InsertBelowAllSlots: {
+      const std::vector<LevelTiles> inserted(c.positions.size(), Filled(In));
+      accepted = levels.InsertLevels(c.at, inserted,
+                                     c.edit == Edit::Insert ? MaxLevelIndex : MaxSlotIndex);
       break;
-    case Edit::Restore:
-      accepted = levels.RestoreLevel(c.slot, Filled(In));
-      break;
+    }
     case Edit::Remove: {
-      const std::optional<LevelTiles> removed = levels.RemoveLevel(c.slot);
+      const std::optional<std::vector<LevelTiles>> removed = levels.RemoveLevels(c.positions);
       accepted = removed.has_value();
       if (removed) {
-        EXPECT_EQ(*removed, Filled(Marker(c.slot)));
+        ASSERT_EQ(removed->size(), c.positions.size());
+        for (std::size_t i = 0; i < c.positions.size(); ++i) {
+          EXPECT_EQ((*removed)[i], Filled(Marker(c.positions[i])));
+        }
       }
       break;
     }
-    case Edit::Duplicate:
-      accepted = levels.DuplicateLevel();
-      break;
-    case Edit::Move:
-      accepted = levels.MoveLevel(c.slot, c.to);
+    case Edit::Reorder:
+      accepted = levels.ReorderLevels(c.at, c.positions);
       break;
   }
 
@@ -200,65 +235,301 @@ TEST_P(LevelEditing, MovesSlotsExactly) {
   ExpectSlots(levels, c);
 }
 
-// Markers: slot i starts as Marker(i), written here as i + 1. Slot and to come first.
+// Markers: slot i starts as Marker(i), written here as i + 1. For Insert, positions only counts
+// the levels put in.
 INSTANTIATE_TEST_SUITE_P(
     EveryEdit, LevelEditing,
     ::testing::Values(
-        EditCase{"InsertAtTheFront", Edit::Insert, 0, 0, 2, 1, true, 3, 0, {In, 1, 2, 3, 4},
-                 254, 255},
-        EditCase{"InsertAfterTheLast", Edit::Insert, 3, 0, 2, 0, true, 3, 3, {1, 2, 3, In, 4},
-                 254, 255},
-        EditCase{"InsertRefusedPastTheLevelAfterTheLast", Edit::Insert, 4, 0, 2, 0, false, 2, 0,
-                 {1, 2, 3, 4, 5}, 255, 256},
-        EditCase{"InsertAt249", Edit::Insert, 0, 0, 249, 7, true, 250, 0, {In, 1, 2}, 254, 255},
-        EditCase{"InsertRefusedAt250", Edit::Insert, 0, 0, 250, 3, false, 250, 3, {1, 2}, 255,
+        EditCase{
+            "InsertAtTheFront", Edit::Insert, 0, {0}, 2, 1, true, 3, 0, {In, 1, 2, 3, 4}, 254, 255},
+        EditCase{"InsertTwoAfterTheLast",
+                 Edit::Insert,
+                 3,
+                 {0, 0},
+                 2,
+                 0,
+                 true,
+                 4,
+                 3,
+                 {1, 2, 3, In, In, 4},
+                 253,
+                 254},
+        EditCase{"InsertRefusedPastTheLevelAfterTheLast",
+                 Edit::Insert,
+                 4,
+                 {0},
+                 2,
+                 0,
+                 false,
+                 2,
+                 0,
+                 {1, 2, 3, 4, 5},
+                 255,
                  256},
-        EditCase{"InsertRefusedAt255", Edit::Insert, 255, 0, 255, 9, false, 255, 9, {1}, 255, 256},
-
-        EditCase{"RemoveBeforeTheCurrentKeepsItsLevel", Edit::Remove, 0, 0, 3, 2, true, 2, 1,
-                 {2, 3, 4, 5}, 256, 256},
-        EditCase{"RemoveAfterTheCurrent", Edit::Remove, 3, 0, 3, 1, true, 2, 1, {1, 2, 3, 5},
-                 256, 256},
-        EditCase{"RemoveTheCurrentInTheMiddle", Edit::Remove, 1, 0, 2, 1, true, 1, 1, {1, 3, 4},
-                 256, 256},
-        EditCase{"RemoveTheCurrentLast", Edit::Remove, 2, 0, 2, 2, true, 1, 1, {1, 2, 4}, 256,
+        EditCase{
+            "InsertNothingRefused", Edit::Insert, 0, {}, 2, 0, false, 2, 0, {1, 2, 3}, 255, 256},
+        EditCase{"InsertAt249", Edit::Insert, 0, {0}, 249, 7, true, 250, 0, {In, 1, 2}, 254, 255},
+        EditCase{"InsertTwoRefusedAt249",
+                 Edit::Insert,
+                 0,
+                 {0, 0},
+                 249,
+                 7,
+                 false,
+                 249,
+                 7,
+                 {1, 2},
+                 255,
                  256},
-        EditCase{"RemoveSlot255OfAFullPack", Edit::Remove, 255, 0, 255, 0, true, 254, 0, {1, 2},
-                 255, 256},
-        EditCase{"RemoveSlot0OfAFullPackWhile255IsCurrent", Edit::Remove, 0, 0, 255, 255, true,
-                 254, 254, {2, 3}, 256, 256},
-        EditCase{"RemoveRefusedWithOneLevel", Edit::Remove, 0, 0, 0, 0, false, 0, 0, {1, 2}, 255,
+        EditCase{
+            "InsertRefusedAt250", Edit::Insert, 0, {0}, 250, 3, false, 250, 3, {1, 2}, 255, 256},
+        EditCase{
+            "InsertRefusedAt255", Edit::Insert, 255, {0}, 255, 9, false, 255, 9, {1}, 255, 256},
+        EditCase{"PutBackAt250WhereAddingIsRefused",
+                 Edit::InsertBelowAllSlots,
+                 3,
+                 {0},
+                 250,
+                 0,
+                 true,
+                 251,
+                 3,
+                 {1, 2, 3, In, 4},
+                 254,
+                 255},
+        EditCase{"PutBackTheLastOf256",
+                 Edit::InsertBelowAllSlots,
+                 255,
+                 {0},
+                 254,
+                 0,
+                 true,
+                 255,
+                 255,
+                 {1, 2},
+                 255,
+                 In},
+        EditCase{"PutBackTwoOf256",
+                 Edit::InsertBelowAllSlots,
+                 0,
+                 {0, 0},
+                 253,
+                 253,
+                 true,
+                 255,
+                 0,
+                 {In, In, 1, 2},
+                 253,
+                 254},
+        EditCase{"PutBackRefusedInAFullPack",
+                 Edit::InsertBelowAllSlots,
+                 0,
+                 {0},
+                 255,
+                 4,
+                 false,
+                 255,
+                 4,
+                 {1, 2},
+                 255,
                  256},
-        EditCase{"RemoveRefusedPastTheLast", Edit::Remove, 3, 0, 2, 1, false, 2, 1, {1, 2, 3, 4},
-                 255, 256},
 
-        EditCase{"RestoreAt250WhereInsertIsRefused", Edit::Restore, 3, 0, 250, 0, true, 251, 3,
-                 {1, 2, 3, In, 4}, 254, 255},
-        EditCase{"RestoreTheLastOf256", Edit::Restore, 255, 0, 254, 0, true, 255, 255, {1, 2},
-                 255, In},
-        EditCase{"RestoreTheFirstOf256", Edit::Restore, 0, 0, 254, 254, true, 255, 0,
-                 {In, 1, 2}, 254, 255},
-        EditCase{"RestoreRefusedInAFullPack", Edit::Restore, 0, 0, 255, 4, false, 255, 4, {1, 2},
-                 255, 256},
+        EditCase{"RemoveBeforeTheCurrentKeepsItsLevel",
+                 Edit::Remove,
+                 0,
+                 {0},
+                 3,
+                 2,
+                 true,
+                 2,
+                 1,
+                 {2, 3, 4, 5},
+                 256,
+                 256},
+        EditCase{"RemoveAfterTheCurrent",
+                 Edit::Remove,
+                 0,
+                 {3},
+                 3,
+                 1,
+                 true,
+                 2,
+                 1,
+                 {1, 2, 3, 5},
+                 256,
+                 256},
+        EditCase{"RemoveTheCurrentInTheMiddle",
+                 Edit::Remove,
+                 0,
+                 {1},
+                 2,
+                 1,
+                 true,
+                 1,
+                 1,
+                 {1, 3, 4},
+                 256,
+                 256},
+        EditCase{
+            "RemoveTheCurrentLast", Edit::Remove, 0, {2}, 2, 2, true, 1, 1, {1, 2, 4}, 256, 256},
+        EditCase{"RemoveARunWithTheCurrentInIt",
+                 Edit::Remove,
+                 0,
+                 {1, 2, 3},
+                 5,
+                 3,
+                 true,
+                 2,
+                 1,
+                 {1, 5, 6, 7},
+                 256,
+                 256},
+        EditCase{"RemoveLevelsApart",
+                 Edit::Remove,
+                 0,
+                 {0, 2, 4},
+                 5,
+                 5,
+                 true,
+                 2,
+                 2,
+                 {2, 4, 6, 7},
+                 256,
+                 256},
+        EditCase{"RemoveTheLastLevelsWithTheCurrent",
+                 Edit::Remove,
+                 0,
+                 {4, 5},
+                 5,
+                 5,
+                 true,
+                 3,
+                 3,
+                 {1, 2, 3, 4, 7},
+                 256,
+                 256},
+        EditCase{"RemoveSlot255OfAFullPack",
+                 Edit::Remove,
+                 0,
+                 {255},
+                 255,
+                 0,
+                 true,
+                 254,
+                 0,
+                 {1, 2},
+                 255,
+                 256},
+        EditCase{"RemoveSlot0OfAFullPackWhile255IsCurrent",
+                 Edit::Remove,
+                 0,
+                 {0},
+                 255,
+                 255,
+                 true,
+                 254,
+                 254,
+                 {2, 3},
+                 256,
+                 256},
+        EditCase{
+            "RemoveRefusedWithOneLevel", Edit::Remove, 0, {0}, 0, 0, false, 0, 0, {1, 2}, 255, 256},
+        EditCase{"RemoveEveryLevelRefused",
+                 Edit::Remove,
+                 0,
+                 {0, 1, 2},
+                 2,
+                 0,
+                 false,
+                 2,
+                 0,
+                 {1, 2, 3},
+                 255,
+                 256},
+        EditCase{"RemoveRefusedPastTheLast",
+                 Edit::Remove,
+                 0,
+                 {3},
+                 2,
+                 1,
+                 false,
+                 2,
+                 1,
+                 {1, 2, 3, 4},
+                 255,
+                 256},
+        EditCase{"RemoveRefusedOutOfOrder",
+                 Edit::Remove,
+                 0,
+                 {2, 1},
+                 3,
+                 1,
+                 false,
+                 3,
+                 1,
+                 {1, 2, 3, 4},
+                 255,
+                 256},
 
-        EditCase{"DuplicateTheFirst", Edit::Duplicate, 0, 0, 2, 0, true, 3, 1, {1, 1, 2, 3, 4},
-                 254, 255},
-        EditCase{"DuplicateTheLast", Edit::Duplicate, 0, 0, 2, 2, true, 3, 3, {1, 2, 3, 3, 4},
-                 254, 255},
-        EditCase{"DuplicateRefusedAt250", Edit::Duplicate, 0, 0, 250, 0, false, 250, 0, {1, 2},
-                 255, 256},
-
-        EditCase{"MoveDownSwapsWithTheNext", Edit::Move, 1, 2, 3, 0, true, 3, 2, {1, 3, 2, 4, 5},
-                 255, 256},
-        EditCase{"MoveUpSwapsWithThePrevious", Edit::Move, 2, 1, 3, 3, true, 3, 1,
-                 {1, 3, 2, 4, 5}, 255, 256},
-        EditCase{"MoveTheFirstToTheLast", Edit::Move, 0, 3, 3, 0, true, 3, 3, {2, 3, 4, 1, 5},
-                 255, 256},
-        EditCase{"MoveSlot255ToTheFront", Edit::Move, 255, 0, 255, 9, true, 255, 0, {256, 1, 2},
-                 254, 255},
-        EditCase{"MoveOntoItselfMakesItCurrent", Edit::Move, 1, 1, 3, 0, true, 3, 1, {1, 2, 3, 4},
-                 255, 256},
-        EditCase{"MoveRefusedPastTheLast", Edit::Move, 2, 3, 2, 0, false, 2, 0, {1, 2, 3, 4}, 255,
+        EditCase{"ReorderSwapsNeighbours",
+                 Edit::Reorder,
+                 1,
+                 {2, 1},
+                 3,
+                 1,
+                 true,
+                 3,
+                 2,
+                 {1, 3, 2, 4, 5},
+                 255,
+                 256},
+        EditCase{"ReorderTheFirstToTheLast",
+                 Edit::Reorder,
+                 0,
+                 {1, 2, 3, 0},
+                 3,
+                 0,
+                 true,
+                 3,
+                 3,
+                 {2, 3, 4, 1, 5},
+                 255,
+                 256},
+        EditCase{"ReorderTheLastThreeSlots",
+                 Edit::Reorder,
+                 253,
+                 {255, 253, 254},
+                 255,
+                 9,
+                 true,
+                 255,
+                 9,
+                 {1, 2},
+                 254,
+                 255},
+        EditCase{"ReorderRefusedPastTheLast",
+                 Edit::Reorder,
+                 2,
+                 {3, 2},
+                 2,
+                 0,
+                 false,
+                 2,
+                 0,
+                 {1, 2, 3, 4},
+                 255,
+                 256},
+        EditCase{"ReorderRefusedWithoutAPermutation",
+                 Edit::Reorder,
+                 0,
+                 {1, 1},
+                 3,
+                 0,
+                 false,
+                 3,
+                 0,
+                 {1, 2, 3, 4},
+                 255,
                  256}),
     [](const auto& testCase) { return testCase.param.name; });
 
@@ -269,52 +540,33 @@ bool SameSlots(const LevelSet& a, const LevelSet& b) {
   return true;
 }
 
-struct SlotCase {
-  int last, current, slot;
-};
-
-// What an undo of a removal does: the removed tiles go back where they were, every slot included.
-TEST(LevelSet, RestoringARemovedLevelGivesBackEverySlot) {
-  for (const SlotCase& c : {SlotCase{1, 0, 0}, SlotCase{1, 1, 0}, SlotCase{3, 1, 3},
-                            SlotCase{250, 250, 120}, SlotCase{251, 0, 251}, SlotCase{255, 255, 0},
-                            SlotCase{255, 0, 254}, SlotCase{255, 3, 255}}) {
-    SCOPED_TRACE(testing::Message() << "last " << c.last << ", slot " << c.slot);
+// What an undo of a removal does: the removed levels go back where they were, run by run from the
+// first, and every slot is as it was.
+TEST(LevelSet, PuttingBackRemovedLevelsGivesBackEverySlot) {
+  struct Case {
+    int last, current;
+    std::vector<int> positions;
+  };
+  for (const Case& c :
+       {Case{1, 0, {0}}, Case{1, 1, {0}}, Case{3, 1, {3}}, Case{250, 250, {120}},
+        Case{251, 0, {251}}, Case{255, 255, {0}}, Case{255, 0, {254}}, Case{255, 3, {255}},
+        Case{255, 3, {0, 1, 2, 200, 255}}, Case{10, 4, {2, 3, 4, 9}}}) {
+    SCOPED_TRACE(testing::Message() << "last " << c.last << ", first " << c.positions[0]);
     LevelSet levels;
     MarkAllSlots(levels);
     levels.SetLastLevelIndex(c.last);
     levels.SetCurrentLevel(c.current);
     const LevelSet before = levels;
 
-    const std::optional<LevelTiles> removed = levels.RemoveLevel(c.slot);
+    const std::optional<std::vector<LevelTiles>> removed = levels.RemoveLevels(c.positions);
     ASSERT_TRUE(removed);
-    ASSERT_TRUE(levels.RestoreLevel(c.slot, *removed));
+    for (std::size_t i = 0; i < c.positions.size(); ++i) {
+      ASSERT_TRUE(levels.InsertLevels(c.positions[i], {&(*removed)[i], 1}, MaxSlotIndex));
+    }
     levels.SetCurrentLevel(c.current);
 
     EXPECT_TRUE(SameSlots(levels, before));
     EXPECT_EQ(levels.LastLevelIndex(), c.last);
-  }
-}
-
-// The undo of an insertion: every level comes back, and slot 255, never in use below 251 levels,
-// holds what slot 254 held; a command that wants it too keeps Level(255) and puts it back.
-TEST(LevelSet, RemovingAnInsertedLevelGivesBackEverySlotButThe255th) {
-  for (const SlotCase& c : {SlotCase{0, 0, 0}, SlotCase{0, 0, 1}, SlotCase{5, 2, 3},
-                            SlotCase{249, 249, 250}, SlotCase{249, 0, 0}}) {
-    SCOPED_TRACE(testing::Message() << "last " << c.last << ", slot " << c.slot);
-    LevelSet levels;
-    MarkAllSlots(levels);
-    levels.SetLastLevelIndex(c.last);
-    levels.SetCurrentLevel(c.current);
-    const LevelSet before = levels;
-
-    ASSERT_TRUE(levels.InsertLevel(c.slot, Filled(In)));
-    EXPECT_EQ(levels.RemoveLevel(c.slot), Filled(In));
-    levels.SetCurrentLevel(c.current);
-
-    EXPECT_EQ(levels.LastLevelIndex(), c.last);
-    EXPECT_EQ(SlotContent(levels, 255), Marker(254));
-    levels.SetLevel(255, before.Level(255));
-    EXPECT_TRUE(SameSlots(levels, before));
   }
 }
 
@@ -322,7 +574,7 @@ TEST(LevelSet, InsertingALevelOfTheSetCopiesItBeforeTheSlotsMove) {
   LevelSet levels;
   MarkAllSlots(levels);
   levels.SetLastLevelIndex(4);
-  ASSERT_TRUE(levels.InsertLevel(0, levels.Level(2)));
+  ASSERT_TRUE(levels.InsertLevels(0, {&levels.Level(2), 1}));
   EXPECT_EQ(SlotContent(levels, 0), Marker(2));
   EXPECT_EQ(SlotContent(levels, 3), Marker(2));
 }
@@ -340,7 +592,7 @@ TEST(LevelSet, SetLevelReplacesOneSlotOnly) {
   EXPECT_EQ(levels.CurrentLevel(), 1);
 }
 
-TEST(LevelTransforms, ClearAndInvertTouchOnlyTheInterior) {
+TEST(LevelTransforms, ClearInvertAndPasteTouchOnlyTheInterior) {
   constexpr TileColour Other = 0x00112233;
   LevelTiles tiles;
   for (int t = 0; t < TileCount; ++t) {
@@ -350,14 +602,17 @@ TEST(LevelTransforms, ClearAndInvertTouchOnlyTheInterior) {
 
   const LevelTiles cleared = ClearedLevel(tiles);
   const LevelTiles inverted = InvertedLevel(tiles);
+  const LevelTiles pasted = WithInterior(tiles, Filled(PaintedColour));
 
   for (int t = 0; t < TileCount; ++t) {
     SCOPED_TRACE(testing::Message() << "tile " << t);
     if (!IsInteriorTile(t)) {
       EXPECT_EQ(cleared[t], tiles[t]);
       EXPECT_EQ(inverted[t], tiles[t]);
+      EXPECT_EQ(pasted[t], tiles[t]);
       continue;
     }
+    EXPECT_EQ(pasted[t], PaintedColour);
     EXPECT_EQ(cleared[t], BlankColour);
     EXPECT_EQ(inverted[t], tiles[t] == BlankColour ? PaintedColour : BlankColour);
   }
@@ -381,32 +636,49 @@ struct EverySlotSet {
   int current = 0;
 
   EverySlotSet() { slots.fill(BlankLevel()); }
-  bool Insert(int slot, const LevelTiles& tiles, int limit) {
-    if (last >= limit || slot > last + 1) return false;
-    const LevelTiles inserted = tiles;
-    std::copy_backward(slots.begin() + slot, slots.end() - 1, slots.end());
-    slots[slot] = inserted;
-    ++last;
-    current = slot;
+  bool Insert(int at, const std::vector<LevelTiles>& levels, int limit) {
+    const int n = static_cast<int>(levels.size());
+    if (n == 0 || last + n > limit || at > last + 1) return false;
+    for (int i = 0; i < n; ++i) {
+      std::copy_backward(slots.begin() + at + i, slots.end() - 1, slots.end());
+      slots[at + i] = levels[i];
+    }
+    last += n;
+    current = at;
     return true;
   }
-  std::optional<LevelTiles> Remove(int slot) {
-    if (last == 0 || slot > last) return std::nullopt;
-    const LevelTiles removed = slots[slot];
-    std::copy(slots.begin() + slot + 1, slots.end(), slots.begin() + slot);
-    --last;
-    if (slot < current) --current;
-    current = std::min(current, last);
+  std::optional<std::vector<LevelTiles>> Remove(const std::vector<int>& positions) {
+    if (positions.empty() || static_cast<int>(positions.size()) > last) return std::nullopt;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (positions[i] > last || (i > 0 && positions[i] <= positions[i - 1])) return std::nullopt;
+    }
+    std::vector<LevelTiles> removed;
+    int kept = current;
+    for (const int p : positions) {
+      removed.push_back(slots[p]);
+      if (p < current) --kept;
+    }
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
+      std::copy(slots.begin() + *p + 1, slots.end(), slots.begin() + *p);
+    }
+    last -= static_cast<int>(positions.size());
+    current = std::min(kept, last);
     return removed;
   }
-  bool Move(int from, int to) {
-    if (from < 0 || to < 0 || from > last || to > last) return false;
-    if (from < to) {
-      std::rotate(slots.begin() + from, slots.begin() + from + 1, slots.begin() + to + 1);
-    } else {
-      std::rotate(slots.begin() + to, slots.begin() + from, slots.begin() + from + 1);
+  bool Reorder(int first, const std::vector<int>& order) {
+    const int n = static_cast<int>(order.size());
+    if (n == 0 || first + n - 1 > last) return false;
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < n; ++i) {
+      if (sorted[i] != first + i) return false;
     }
-    current = to;
+    const auto before = slots;
+    const int was = current;
+    for (int i = 0; i < n; ++i) {
+      slots[first + i] = before[order[i]];
+      if (order[i] == was) current = first + i;
+    }
     return true;
   }
 };
@@ -461,29 +733,34 @@ TEST(LevelSet, BehavesAsIfItHeldEverySlot) {
       }
       case 5:
         ASSERT_EQ(levels.AddLevel(),
-                  oracle.Insert(oracle.current + 1, BlankLevel(), MaxLevelIndex));
+                  oracle.Insert(oracle.current + 1, {BlankLevel()}, MaxLevelIndex));
         break;
       case 6:
-        ASSERT_EQ(levels.DeleteLevel(), oracle.Remove(oracle.current).has_value());
+        ASSERT_EQ(levels.DeleteLevel(), oracle.Remove({oracle.current}).has_value());
         break;
       case 7:
-        ASSERT_EQ(levels.InsertLevel(slot, tiles), oracle.Insert(slot, tiles, MaxLevelIndex));
-        break;
-      case 8:
-        ASSERT_EQ(levels.RestoreLevel(slot, tiles), oracle.Insert(slot, tiles, LevelSlotCount - 1));
-        break;
-      case 9:
-        ASSERT_EQ(levels.RemoveLevel(slot), oracle.Remove(slot));
-        break;
-      case 10: {
-        const LevelTiles copied = oracle.slots[oracle.current];
-        ASSERT_EQ(levels.DuplicateLevel(),
-                  oracle.Insert(oracle.current + 1, copied, MaxLevelIndex));
+      case 8: {
+        const int limit = pick(0, 1) ? MaxLevelIndex : MaxSlotIndex;
+        const std::vector<LevelTiles> inserted(pick(0, 3), tiles);
+        ASSERT_EQ(levels.InsertLevels(slot, inserted, limit), oracle.Insert(slot, inserted, limit));
         break;
       }
+      case 9: {
+        std::vector<int> positions;
+        for (int p = slot; p <= 255 && positions.size() < 4; p += pick(1, 3))
+          positions.push_back(p);
+        if (pick(0, 3) == 0) positions = {pick(0, 255)};
+        ASSERT_EQ(levels.RemoveLevels(positions), oracle.Remove(positions));
+        break;
+      }
+      case 10:
       case 11: {
-        const int to = pick(0, oracle.last + 1);
-        ASSERT_EQ(levels.MoveLevel(slot, to), oracle.Move(slot, to));
+        const int count = pick(1, 5);
+        std::vector<int> order(count);
+        for (int i = 0; i < count; ++i) order[i] = slot + i;
+        std::shuffle(order.begin(), order.end(), random);
+        if (pick(0, 9) == 0) order.back() = order.front();
+        ASSERT_EQ(levels.ReorderLevels(slot, order), oracle.Reorder(slot, order));
         break;
       }
       case 12:

@@ -34,7 +34,7 @@ FileChoice Choice(const std::filesystem::path& path) {
   return {QString::fromStdString(path.string()), QString::fromStdString(path.filename().string())};
 }
 
-class CommandsTest : public EditorTest {
+class FileAndButtonsTest : public EditorTest {
  protected:
   void Open(const std::filesystem::path& path) {
     dialogs->openAnswers.push_back(Choice(path));
@@ -63,7 +63,7 @@ class CommandsTest : public EditorTest {
   TempDir dir;
 };
 
-TEST_F(CommandsTest, AddInsertsABlankLevelAfterTheCurrentOne) {
+TEST_F(FileAndButtonsTest, AddInsertsABlankLevelAfterTheCurrentOne) {
   PressTile(30);
   ClickAdd();
   ExpectScroller(1, 1);
@@ -72,7 +72,7 @@ TEST_F(CommandsTest, AddInsertsABlankLevelAfterTheCurrentOne) {
   EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(CommandsTest, AddStopsAt251Levels) {
+TEST_F(FileAndButtonsTest, AddStopsAt251Levels) {
   ClickAdd(249);
   ExpectScroller(249, 249);
   ClickAdd();
@@ -85,7 +85,7 @@ TEST_F(CommandsTest, AddStopsAt251Levels) {
   ExpectScroller(250, 7);
 }
 
-TEST_F(CommandsTest, AddIsRefusedOnALoadedPackOfMoreThan251Levels) {
+TEST_F(FileAndButtonsTest, AddIsRefusedOnALoadedPackOfMoreThan251Levels) {
   for (const int last : {251, 255}) {
     SCOPED_TRACE(last);
     WritePack(dir / "big.8xp", "Big", last);
@@ -99,7 +99,7 @@ TEST_F(CommandsTest, AddIsRefusedOnALoadedPackOfMoreThan251Levels) {
   }
 }
 
-TEST_F(CommandsTest, DeleteRemovesTheCurrentLevel) {
+TEST_F(FileAndButtonsTest, DeleteRemovesTheCurrentLevel) {
   struct Case {
     int current;
     int expectedValue;
@@ -117,7 +117,7 @@ TEST_F(CommandsTest, DeleteRemovesTheCurrentLevel) {
   EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(CommandsTest, DeleteIsRefusedForTheOnlyLevel) {
+TEST_F(FileAndButtonsTest, DeleteIsRefusedForTheOnlyLevel) {
   PressTile(30);
   ClickDelete();
   EXPECT_EQ(dialogs->messages, (std::vector<Message>{DeleteRefused}));
@@ -125,7 +125,7 @@ TEST_F(CommandsTest, DeleteIsRefusedForTheOnlyLevel) {
   EXPECT_EQ(PaintedTiles(), (std::vector<int>{30}));
 }
 
-TEST_F(CommandsTest, OpenShowsTheFirstLevelOfThePack) {
+TEST_F(FileAndButtonsTest, OpenShowsTheFirstLevelOfThePack) {
   ClickAdd(7);
   scroller->setValue(5);
   WritePack(dir / "three.8xp", "Three levels", 2);
@@ -139,7 +139,7 @@ TEST_F(CommandsTest, OpenShowsTheFirstLevelOfThePack) {
   ExpectShownLevelOfPack(2);
 }
 
-TEST_F(CommandsTest, OpenChangesNothingWhenItFailsOrIsCancelled) {
+TEST_F(FileAndButtonsTest, OpenChangesNothingWhenItFailsOrIsCancelled) {
   ClickAdd(3);
   scroller->setValue(2);
   PressTile(61);
@@ -178,7 +178,7 @@ TEST_F(CommandsTest, OpenChangesNothingWhenItFailsOrIsCancelled) {
   }
 }
 
-TEST_F(CommandsTest, SaveWalksEveryLevelAndLeavesTheLastOneShown) {
+TEST_F(FileAndButtonsTest, SaveWalksEveryLevelAndLeavesTheLastOneShown) {
   for (int level = 0; level < 4; ++level) {
     if (level > 0) ClickAdd();
     PressTile(21 + level);
@@ -206,7 +206,7 @@ TEST_F(CommandsTest, SaveWalksEveryLevelAndLeavesTheLastOneShown) {
   for (int j = 0; j < 4; ++j) EXPECT_EQ(loaded.Level(j), levels().Level(j)) << j;
 }
 
-TEST_F(CommandsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
+TEST_F(FileAndButtonsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
   struct Case {
     QString title;
     int dialogs;
@@ -233,7 +233,7 @@ TEST_F(CommandsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
   }
 }
 
-TEST_F(CommandsTest, SaveWritesWhereTheSecondDialogSaysAfterATitleTooLong) {
+TEST_F(FileAndButtonsTest, SaveWritesWhereTheSecondDialogSaysAfterATitleTooLong) {
   ClickAdd(2);
   scroller->setValue(1);
   dialogs->saveAnswers.push_back(Choice(dir / "LEVELSABC.8xp"));
@@ -256,7 +256,7 @@ TEST_F(CommandsTest, SaveWritesWhereTheSecondDialogSaysAfterATitleTooLong) {
   EXPECT_EQ(dir.Entries().size(), 1u);
 }
 
-TEST_F(CommandsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
+TEST_F(FileAndButtonsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
   ClickAdd(2);
   scroller->setValue(0);
   dir.ReadOnlyFolder("locked", "L.8xp", {1, 2, 3});
@@ -286,7 +286,7 @@ TEST_F(CommandsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
 
 // Only a name that a TI-83 Plus can hold is saved; any other brings the rule, and the dialog comes
 // back with the name that was typed.
-TEST_F(CommandsTest, SaveTakesOnlyNamesACalculatorCanHold) {
+TEST_F(FileAndButtonsTest, SaveTakesOnlyNamesACalculatorCanHold) {
   struct Case {
     QString title;
     std::string name;  // empty: refused
@@ -320,7 +320,7 @@ TEST_F(CommandsTest, SaveTakesOnlyNamesACalculatorCanHold) {
   }
 }
 
-TEST_F(CommandsTest, OpenWarnsOnceAboutADamagedFileAndShowsWhatItRead) {
+TEST_F(FileAndButtonsTest, OpenWarnsOnceAboutADamagedFileAndShowsWhatItRead) {
   struct Case {
     const char* name;
     std::size_t cut;  // bytes cut off the end
@@ -356,7 +356,7 @@ TEST_F(CommandsTest, OpenWarnsOnceAboutADamagedFileAndShowsWhatItRead) {
   }
 }
 
-TEST_F(CommandsTest, OpenOfANamedPipeReturnsAtOnceWithAMessage) {
+TEST_F(FileAndButtonsTest, OpenOfANamedPipeReturnsAtOnceWithAMessage) {
   const std::filesystem::path fifo = dir / "pipe.8xp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   PressTile(30);
@@ -368,7 +368,7 @@ TEST_F(CommandsTest, OpenOfANamedPipeReturnsAtOnceWithAMessage) {
   EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
 }
 
-TEST_F(CommandsTest, SaveReplacesALongerFileAndCancelWritesNothing) {
+TEST_F(FileAndButtonsTest, SaveReplacesALongerFileAndCancelWritesNothing) {
   testing::WriteBytes(dir / "L.8xp", std::vector<std::uint8_t>(9000, 0xEE));
   Save(dir / "L.8xp", "L123.8xp");
   EXPECT_EQ(testing::ReadBytes(dir / "L.8xp").size(), 76u + 32u + 17u);
@@ -381,7 +381,7 @@ TEST_F(CommandsTest, SaveReplacesALongerFileAndCancelWritesNothing) {
   EXPECT_EQ(dir.Entries().size(), 1u);
 }
 
-TEST_F(CommandsTest, ShortcutsDoWhatTheMenuItemsDo) {
+TEST_F(FileAndButtonsTest, ShortcutsDoWhatTheMenuItemsDo) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   WritePack(dir / "three.8xp", "Three", 2);
