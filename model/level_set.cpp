@@ -22,7 +22,7 @@ LevelTiles InvertedLevel(const LevelTiles& tiles) {
   LevelTiles inverted = tiles;
   for (int k = 0; k < InteriorTileCount; ++k) {
     TileColour& tile = inverted[InteriorTile(k)];
-    tile = tile == BlankColour ? PaintedColour : BlankColour;
+    tile = FlippedColour(tile);
   }
   return inverted;
 }

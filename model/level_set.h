@@ -58,12 +58,16 @@ constexpr LevelTiles BlankLevel() {
   tiles.fill(BlankColour);
   return tiles;
 }
+// A tile's colour flipped: blank to PaintedColour, any other colour to BlankColour.
+constexpr TileColour FlippedColour(TileColour colour) {
+  return colour == BlankColour ? PaintedColour : BlankColour;
+}
+
 // The level with every interior tile blank; the ring keeps its colours.
 LevelTiles ClearedLevel(const LevelTiles& tiles);
 // The level with the interior tiles of another; the ring keeps its colours.
 LevelTiles WithInterior(const LevelTiles& tiles, const LevelTiles& interiorFrom);
-// The level with every interior tile flipped, blank to PaintedColour and any other colour to
-// BlankColour; the ring keeps its colours.
+// The level with every interior tile's colour flipped; the ring keeps its colours.
 LevelTiles InvertedLevel(const LevelTiles& tiles);
 
 // The in-memory level pack: 256 slots of tiles, the slots in use (0..LastLevelIndex), the current
