@@ -1,7 +1,11 @@
 #include "formats/variable_file.h"
 
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,9 @@ Bytes Sequence(std::size_t count) {
   return bytes;
 }
 
-unsigned Word(const Bytes& file, std::size_t offset) { return file[offset] | file[offset + 1] << 8; }
+unsigned Word(const Bytes& file, std::size_t offset) {
+  return file[offset] | file[offset + 1] << 8;
+}
 
 // The checksum as the published format defines it: the low 16 bits of the sum of offsets 55..73+n.
 unsigned SumOfDataSection(const Bytes& file) {
@@ -51,11 +57,14 @@ TEST(WriteVar, Writes108BytesForA32BytePayload) {
 
   // The whole file, built field by field.
   Bytes expected = {'*', '*', 'T', 'I', '8', '3', 'F', '*', 0x1A, 0x0A, 0x00};
-  for (char c : std::string("Quilvo Level Editor")) expected.push_back(static_cast<std::uint8_t>(c));
+  for (char c : std::string("Quilvo Level Editor"))
+    expected.push_back(static_cast<std::uint8_t>(c));
   expected.resize(53, 0x00);
-  for (int b : {0x33, 0x00, 0x0D, 0x00, 0x22, 0x00, 0x06}) expected.push_back(static_cast<std::uint8_t>(b));
+  for (int b : {0x33, 0x00, 0x0D, 0x00, 0x22, 0x00, 0x06})
+    expected.push_back(static_cast<std::uint8_t>(b));
   for (char c : std::string("LEVELS1")) expected.push_back(static_cast<std::uint8_t>(c));
-  for (int b : {0x00, 0x00, 0x00, 0x22, 0x00, 0x20, 0x00}) expected.push_back(static_cast<std::uint8_t>(b));
+  for (int b : {0x00, 0x00, 0x00, 0x22, 0x00, 0x20, 0x00})
+    expected.push_back(static_cast<std::uint8_t>(b));
   expected.insert(expected.end(), payload.begin(), payload.end());
   unsigned sum = 19 + 2 * (0x22) + 0x20;
   for (char c : std::string("LEVELS1")) sum += static_cast<std::uint8_t>(c);
@@ -177,8 +186,8 @@ TEST(WriteVar, KeepsAWriteProtectedFile) {
   TempDir dir;
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
   WriteBytes(dir / "L.8xp", {9, 8, 7});
-  std::filesystem::permissions(dir / "L.8xp", std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::others_read);
+  std::filesystem::permissions(
+      dir / "L.8xp", std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
   FileError error;
   {
     AsOrdinaryUser user;
@@ -377,6 +386,65 @@ TEST(ReadVar, FailsWithAReasonAndLeavesTheRecordAlone) {
     EXPECT_EQ(variable.IVarName, "KEPT");
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "missing.8xp"));
+}
+
+// Counts the times a file is opened, by anyone, while it lives.
+class OpenCounter {
+ public:
+  explicit OpenCounter(const std::filesystem::path& path)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(fd_, path.c_str(), IN_OPEN), 0) << path;
+  }
+  ~OpenCounter() { close(fd_); }
+  OpenCounter(const OpenCounter&) = delete;
+  OpenCounter& operator=(const OpenCounter&) = delete;
+
+  // Opens since the last call.
+  int Opens() {
+    int count = 0;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd_, buffer, sizeof buffer)) > 0) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        count += (event->mask & IN_OPEN) != 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return count;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST(VariableFile, RefusesADeviceWithoutOpeningIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a device node";
+  TempDir dir;
+  // The device that /dev/null is, whose opening inotify sees on the node in this folder.
+  const std::filesystem::path node = dir / "null.8xp";
+  if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "device nodes cannot be made here";
+  }
+  std::filesystem::create_symlink("null.8xp", dir / "link.8xp");
+  OpenCounter counter(node);
+  const int fd = open(node.c_str(), O_RDONLY | O_NOCTTY);
+  if (fd < 0) GTEST_SKIP() << "the folder's file system opens no devices";
+  close(fd);
+  ASSERT_EQ(counter.Opens(), 1) << "inotify does not see the device opened";
+
+  for (const char* name : {"null.8xp", "link.8xp"}) {
+    SCOPED_TRACE(name);
+    LoadedVariable variable;
+    const FileError readError = ReadVar(dir / name, variable);
+    ASSERT_TRUE(readError.has_value());
+    EXPECT_NE(readError->find("is not a regular file"), std::string::npos) << *readError;
+    const FileError writeError = WriteVar(dir / name, "LEVELS1.8xp", Sequence(32));
+    ASSERT_TRUE(writeError.has_value());
+    EXPECT_NE(writeError->find("is not an ordinary file"), std::string::npos) << *writeError;
+    EXPECT_EQ(counter.Opens(), 0);
+  }
+  EXPECT_EQ(dir.Entries().size(), 2u);
 }
 
 // A pack of n levels with random interior tiles, saved, read and decoded again.
