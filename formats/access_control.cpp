@@ -25,6 +25,9 @@ constexpr std::string_view Nfs4AclAttribute = "system.nfs4_acl";
 
 bool NoSupport(int error) { return error == ENOTSUP || error == ENOSYS; }
 
+// errno after a failure, never 0, which would pass for success.
+int Failure() { return errno != 0 ? errno : EIO; }
+
 // Frees an access control list when it goes.
 class Acl {
  public:
@@ -94,10 +97,10 @@ int CopyExtendedAttributes(int from, int to) {
     if (nameView.starts_with(AclAttributePrefix)) continue;
     const bool mustKeep = nameView == Nfs4AclAttribute;
     if (!ReadAttribute(from, name, value)) {
-      if (mustKeep) return errno;
+      if (mustKeep) return Failure();
       continue;
     }
-    if (fsetxattr(to, name, value.data(), value.size(), 0) != 0 && mustKeep) return errno;
+    if (fsetxattr(to, name, value.data(), value.size(), 0) != 0 && mustKeep) return Failure();
   }
   return 0;
 }
@@ -137,11 +140,11 @@ bool RestrictToOwner(acl_t acl) {
 int CarryAccessControl(int from, int to) {
   if (const int error = CopyExtendedAttributes(from, to)) return error;
   const Acl acl(acl_get_fd(from));
-  if (acl.get() == nullptr) return NoSupport(errno) ? 0 : errno;
-  if (!RestrictToOwner(acl.get())) return errno;
+  if (acl.get() == nullptr) return NoSupport(errno) ? 0 : Failure();
+  if (!RestrictToOwner(acl.get())) return Failure();
   if (acl_set_fd(to, acl.get()) == 0) return 0;
   // A list that says no more than mode bits needs no support for lists to be kept.
-  const int reason = errno;
+  const int reason = Failure();
   return NoSupport(reason) && acl_equiv_mode(acl.get(), nullptr) == 0 ? 0 : reason;
 }
 
