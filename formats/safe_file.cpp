@@ -153,7 +153,8 @@ FileError ExamineFormerFile(const fs::path& path, int folder, const std::string&
   file = Descriptor(
       openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
   if (!file.valid()) {
-    return "Cannot save " + Quoted(path) + ": the file cannot be written (" + SystemReason(errno) +
+    const int error = errno;
+    return "Cannot save " + Quoted(path) + ": the file cannot be written (" + SystemReason(error) +
            ").";
   }
   if (fstat(file.get(), &former) != 0) return unknown(errno);
