@@ -1,12 +1,18 @@
 #include "formats/file_damage.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "formats/level_pack.h"
 
 namespace quilvo {
 
 namespace {
+
+// What the data section's length word says for a data length of w: the header-length word, the
+// variable header and the second data-length word come before the data.
+constexpr std::size_t SectionOverhead = PayloadOffset - ChecksumSize - HeaderLengthOffset;
+static_assert(SectionOverhead == 17);
 
 std::uint8_t ByteAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return offset < bytes.size() ? bytes[offset] : 0;
@@ -16,8 +22,18 @@ unsigned WordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8u;
 }
 
+bool Holds(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t size) {
+  return bytes.size() >= offset + size;
+}
+
 std::string Count(std::size_t count, const char* thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+std::string Hex(unsigned byte) {
+  char text[5];
+  std::snprintf(text, sizeof text, "0x%02X", byte & 0xFFu);
+  return text;
 }
 
 std::string LevelsFault(const IncompleteLevels& levels) {
@@ -33,6 +49,38 @@ std::string LevelsFault(const IncompleteLevels& levels) {
   return text + ", and the missing tiles were read as painted";
 }
 
+// The levels that the reader's limit cut short, for a file that is whole.
+std::string UnreadFault(std::size_t unreadBytes, const std::optional<IncompleteLevels>& levels) {
+  std::string text = "it is larger than the editor reads: " + Count(unreadBytes, "byte") +
+                     " of its data " + (unreadBytes == 1 ? "was" : "were") + " left unread";
+  if (!levels) return text;
+  if (levels->total == 1) {
+    text += ", so its only level was not read whole";
+  } else if (levels->whole == 0) {
+    text += ", so none of its " + std::to_string(levels->total) + " levels was read whole";
+  } else {
+    text += ", so only " + std::to_string(levels->whole) + " of its " +
+            std::to_string(levels->total) +
+            (levels->whole == 1 ? " levels was read whole" : " levels were read whole");
+  }
+  return text + " and the tiles not read are shown painted";
+}
+
+// The signature fault, quoting the file's first 8 bytes when they could be another calculator's
+// signature ("**TI82**"): letters, digits and stars only, so that nothing else is shown.
+std::string SignatureFault(std::span<const std::uint8_t> fileHead) {
+  const std::string start(fileHead.begin(), fileHead.begin() + FileSignature.size());
+  if (start == FileSignature) {
+    return "its signature \"**TI83F*\" is not followed by the bytes 1A 0A 00";
+  }
+  const bool quotable = std::all_of(start.begin(), start.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*';
+  });
+  std::string text = "it does not start with the signature of a TI-83 Plus file, \"**TI83F*\"";
+  if (quotable) text += ", but with \"" + start + "\"";
+  return text;
+}
+
 }  // namespace
 
 FileDamage FindDamage(std::span<const std::uint8_t> fileHead) {
@@ -40,6 +88,29 @@ FileDamage FindDamage(std::span<const std::uint8_t> fileHead) {
   const std::size_t w = WordAt(fileHead, SecondDataLengthOffset);
   const std::size_t checksumOffset = VariableDataOffset + w;
   const std::size_t end = checksumOffset + ChecksumSize;
+
+  // The header's fixed fields, and its length words against w.
+  if (Holds(fileHead, SignatureOffset, FileSignature.size() + FileSignatureTail.size())) {
+    damage.signatureDiffers =
+        !std::equal(FileSignature.begin(), FileSignature.end(), fileHead.begin()) ||
+        !std::equal(FileSignatureTail.begin(), FileSignatureTail.end(),
+                    fileHead.begin() + SignatureTailOffset);
+  }
+  if (Holds(fileHead, HeaderLengthOffset, 2) &&
+      WordAt(fileHead, HeaderLengthOffset) != VariableHeaderLength) {
+    damage.headerLength = WordAt(fileHead, HeaderLengthOffset);
+  }
+  if (Holds(fileHead, SecondDataLengthOffset, 2)) {
+    if (WordAt(fileHead, DataSectionLengthOffset) != ((w + SectionOverhead) & 0xFFFF)) {
+      damage.sectionLength = WordAt(fileHead, DataSectionLengthOffset);
+    }
+    if (WordAt(fileHead, DataLengthOffset) != w) {
+      damage.dataLength = WordAt(fileHead, DataLengthOffset);
+    }
+  }
+  if (Holds(fileHead, TypeOffset, 1) && fileHead[TypeOffset] != ProtectedProgramType) {
+    damage.type = fileHead[TypeOffset];
+  }
 
   // Length, then the checksum over the data section when the file holds it.
   if (fileHead.size() < end) {
@@ -53,9 +124,10 @@ FileDamage FindDamage(std::span<const std::uint8_t> fileHead) {
   // The data as the reader takes it, zeros where the file ends; the records that lie wholly in
   // what the file holds of it.
   const std::size_t taken = std::min<std::size_t>(w, MaxReadDataLength + 1);
-  const std::size_t held = fileHead.size() > VariableDataOffset
-                               ? std::min(taken, fileHead.size() - VariableDataOffset)
-                               : 0;
+  const std::size_t inFile =
+      fileHead.size() > VariableDataOffset ? std::min(w, fileHead.size() - VariableDataOffset) : 0;
+  const std::size_t held = std::min(taken, inFile);
+  damage.unreadBytes = inFile - held;
   Bytes data(taken);
   if (held > 0) std::copy_n(fileHead.begin() + VariableDataOffset, held, data.begin());
   if (const std::optional<LevelPackLayout> layout = FindLevelPack(data)) {
@@ -70,17 +142,45 @@ FileDamage FindDamage(std::span<const std::uint8_t> fileHead) {
 std::optional<std::string> DamageWarning(const LoadedVariable& variable,
                                          std::string_view fileName) {
   if (!FindLevelPack(variable.LoadedData())) return std::nullopt;
-  const FileDamage damage = FindDamage(variable.FileHead);
+  const std::span<const std::uint8_t> head = variable.FileHead;
+  const FileDamage damage = FindDamage(head);
   if (!damage.Any()) return std::nullopt;
 
+  const unsigned w = WordAt(head, SecondDataLengthOffset);
   std::vector<std::string> faults;
+  if (damage.signatureDiffers) faults.push_back(SignatureFault(head));
+  if (damage.headerLength) {
+    faults.push_back("its variable's header length is " + std::to_string(*damage.headerLength) +
+                     ", not " + std::to_string(VariableHeaderLength));
+  }
+  if (damage.dataLength) {
+    faults.push_back("its variable's two data lengths disagree, " +
+                     std::to_string(*damage.dataLength) + " and " + std::to_string(w) +
+                     " bytes (the editor took " + std::to_string(w) + ")");
+  }
+  if (damage.sectionLength) {
+    faults.push_back("its data section is said to be " + Count(*damage.sectionLength, "byte") +
+                     " long, where a variable of " + Count(w, "data byte") + " makes " +
+                     std::to_string((w + SectionOverhead) & 0xFFFF));
+  }
+  if (damage.type) {
+    faults.push_back("its variable is of type " + Hex(*damage.type) +
+                     ", not a protected program (" + Hex(ProtectedProgramType) + ")");
+  }
   if (damage.checksumDiffers) faults.push_back("its checksum does not match its contents");
   if (damage.missingBytes > 0) {
     faults.push_back("it ends " + Count(damage.missingBytes, "byte") + " too early");
   }
-  if (damage.incompleteLevels) faults.push_back(LevelsFault(*damage.incompleteLevels));
+  // Levels cut short by the reader's limit in a file that holds them are no damage to the file.
+  const bool damaged = !faults.empty() || (damage.incompleteLevels && damage.unreadBytes == 0);
+  if (damage.unreadBytes > 0) {
+    faults.push_back(UnreadFault(damage.unreadBytes, damage.incompleteLevels));
+  } else if (damage.incompleteLevels) {
+    faults.push_back(LevelsFault(*damage.incompleteLevels));
+  }
 
-  std::string text = std::string(fileName) + " seems to be damaged:";
+  std::string text = damaged ? std::string(fileName) + " seems to be damaged:"
+                             : "Not all of " + std::string(fileName) + " was read:";
   for (std::size_t i = 0; i < faults.size(); ++i) {
     text += "\n\u2022 " + faults[i] + (i + 1 < faults.size() ? ";" : ".");
   }

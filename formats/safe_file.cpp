@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "formats/access_control.h"
+#include "formats/descriptor.h"
 
 namespace quilvo {
 
@@ -21,8 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr mode_t NewFileMode = 0666;        // before the umask, as for any file created anew
-constexpr mode_t TemporaryFileMode = 0600;  // nobody else may read the file while it is written
 constexpr mode_t ModeBits = 07777;
 
 fs::path FolderOf(const fs::path& file) {
@@ -34,24 +33,29 @@ std::uint64_t RandomNumber() {
   return generator();
 }
 
-// The process's umask, read without changing it (umask() would change it for every thread for a
-// moment). When it cannot be read, the strictest mask, so that a new file is the owner's only.
-mode_t CurrentUmask() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("Umask:", 0) == 0) {
-      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
-    }
-  }
-  return 0077;
+std::string Hex16(std::uint64_t number) {
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(number));
+  return digits;
+}
+
+// The temporary name that fits wherever a name of 22 bytes does.
+std::string ShortTemporaryName(std::uint64_t number) { return ".q" + Hex16(number) + ".tmp"; }
+
+std::string TemporaryName(const std::string& targetName, std::uint64_t number) {
+  if (targetName.size() > LongestNameKeptInTemporaryName) return ShortTemporaryName(number);
+  std::string name = ".";
+  name += targetName;
+  name += '.';
+  name += Hex16(number);
+  name += ".tmp";
+  return name;
 }
 
 // The end of a chain of symbolic links, and what lstat said of it.
 struct LinkEnd {
   fs::path path;
   int error = 0;  // errno of lstat, 0 when the file exists
-  struct stat status {};
 };
 
 // Follows path's chain of links to the entry that is no link, also one that does not exist yet.
@@ -62,11 +66,11 @@ FileError FollowLinks(const fs::path& path, LinkEnd& end) {
   for (;;) {
     struct stat status {};
     if (lstat(current.c_str(), &status) != 0) {
-      end = {current, errno, {}};
+      end = {current, errno};
       return std::nullopt;
     }
     if (!S_ISLNK(status.st_mode)) {
-      end = {current, 0, status};
+      end = {current, 0};
       return std::nullopt;
     }
     const std::pair link{status.st_dev, status.st_ino};
@@ -89,9 +93,43 @@ FileError FollowLinks(const fs::path& path, LinkEnd& end) {
   }
 }
 
-// Refuses what is not an ordinary file, and a file that the process may not write, so that a
-// write-protected file stays protected. On success former holds the file's mode and owner.
-FileError ExamineFormerFile(const fs::path& path, const fs::path& target, struct stat& former) {
+// The folder that holds the file, opened once: every later step names files relative to it, so
+// that they all happen in the same folder even if it is moved or renamed meanwhile.
+class Folder {
+ public:
+  // Opens the folder for reading, so that it can be synced; one that may not be read (search
+  // permission alone) only to work in, and it is not synced.
+  bool Open(const fs::path& path, int& reason) {
+    fd_ = Descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd_.valid() && errno == EACCES) {
+      fd_ = Descriptor(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+      syncable_ = false;
+    }
+    reason = errno;
+    return fd_.valid();
+  }
+
+  int fd() const { return fd_.get(); }
+
+  // Syncs the folder's entries, so that a rename is on disk too; false with errno on failure. A
+  // folder that may not be read, or a file system that cannot sync folders, leaves nothing to do.
+  bool Sync(int& reason) const {
+    if (!syncable_ || fsync(fd_.get()) == 0 || errno == EINVAL) return true;
+    reason = errno;
+    return false;
+  }
+
+ private:
+  Descriptor fd_;
+  bool syncable_ = true;
+};
+
+// What is at the target's name in the folder: nothing (exists is false), or an ordinary file that
+// the process may write, which is left open in file for its access control list. What is not an
+// ordinary file is refused before it is opened, and a file that the process may not write is
+// refused, so that a write-protected file stays protected.
+FileError ExamineFormerFile(const fs::path& path, int folder, const std::string& name, bool& exists,
+                            struct stat& former, Descriptor& file) {
   const auto kind = [&path](const struct stat& status) -> FileError {
     if (S_ISDIR(status.st_mode)) {
       return "Cannot save " + Quoted(path) + ": it is a folder, not a file.";
@@ -101,42 +139,57 @@ FileError ExamineFormerFile(const fs::path& path, const fs::path& target, struct
     }
     return std::nullopt;
   };
-  if (FileError error = kind(former)) return error;
-  // Without blocking, should a pipe have taken the file's place meanwhile.
-  const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    return "Cannot save " + Quoted(path) + ": the file cannot be written (" + SystemReason(errno) +
-           ").";
-  }
-  const bool known = fstat(fd, &former) == 0;
-  const int reason = errno;
-  close(fd);
-  if (!known) {
+  const auto unknown = [&path](int reason) {
     return "Cannot save " + Quoted(path) + ": the file cannot be examined (" +
            SystemReason(reason) + ").";
+  };
+  exists = fstatat(folder, name.c_str(), &former, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists) {
+    if (errno == ENOENT) return std::nullopt;
+    return unknown(errno);
   }
+  if (FileError error = kind(former)) return error;
+  // Without blocking or taking a terminal, should something else have taken the file's place.
+  file = Descriptor(
+      openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  if (!file.valid()) {
+    const int error = errno;
+    return "Cannot save " + Quoted(path) + ": the file cannot be written (" + SystemReason(error) +
+           ").";
+  }
+  if (fstat(file.get(), &former) != 0) return unknown(errno);
   return kind(former);
 }
 
-// A file that this process created beside the target. Unless kept, it is removed when it goes,
-// and only while its name still names the file created.
+// A file that this process created in the folder. Unless kept, it is removed when it goes, and
+// only while its name still names the file created.
 class TemporaryFile {
  public:
-  TemporaryFile() = default;
+  explicit TemporaryFile(int folder) : folder_(folder) {}
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile() { Discard(); }
 
-  // Creates a new file of mode 0600 beside target, trying another name when one is taken.
+  // Creates a new file of mode 0600 beside the target, trying another name when one is taken.
   // The reason is errno, or EEXIST when every name tried was taken.
-  bool Create(const fs::path& target, const ReplaceSeams& seams, int& reason) {
+  bool Create(const std::string& targetName, const ReplaceSeams& seams, int& reason) {
+    bool brief = false;
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
-      const fs::path candidate =
-          TemporaryPathBeside(target, seams.nextNumber ? seams.nextNumber() : RandomNumber());
-      fd_ = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, TemporaryFileMode);
-      if (fd_ >= 0) {
-        path_ = candidate;
-        if (fstat(fd_, &status_) == 0) return true;
+      const std::uint64_t number = seams.nextNumber ? seams.nextNumber() : RandomNumber();
+      std::string candidate =
+          brief ? ShortTemporaryName(number) : TemporaryName(targetName, number);
+      int fd = CreateExclusive(candidate);
+      if (fd < 0 && errno == ENAMETOOLONG && !brief) {
+        // A file system whose names are shorter than most: the short name fits where the
+        // target's does.
+        brief = true;
+        candidate = ShortTemporaryName(number);
+        fd = CreateExclusive(candidate);
+      }
+      if (fd >= 0) {
+        fd_ = Descriptor(fd);
+        name_ = candidate;
+        if (fstat(fd, &status_) == 0) return true;
         reason = errno;
         Discard();
         return false;
@@ -147,69 +200,59 @@ class TemporaryFile {
     return false;
   }
 
-  const fs::path& path() const { return path_; }
-  int fd() const { return fd_; }
+  const std::string& name() const { return name_; }
+  int fd() const { return fd_.get(); }
   const struct stat& status() const { return status_; }
 
   // Closes the file, reporting errno on failure; the name stays until Discard or Keep.
-  bool Close(int& reason) {
-    const int fd = std::exchange(fd_, -1);
-    if (close(fd) == 0) return true;
-    reason = errno;
-    return false;
-  }
+  bool Close(int& reason) { return fd_.Close(reason); }
 
   // The file now has its final name: nothing to remove.
-  void Keep() { path_.clear(); }
+  void Keep() { name_.clear(); }
 
   void Discard() {
-    if (!path_.empty()) {
+    if (!name_.empty()) {
       struct stat now {};
-      if (lstat(path_.c_str(), &now) == 0 && now.st_dev == status_.st_dev &&
-          now.st_ino == status_.st_ino) {
-        unlink(path_.c_str());
+      if (fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+          now.st_dev == status_.st_dev && now.st_ino == status_.st_ino) {
+        unlinkat(folder_, name_.c_str(), 0);
       }
-      path_.clear();
+      name_.clear();
     }
-    if (fd_ >= 0) close(std::exchange(fd_, -1));
+    fd_ = Descriptor();
   }
 
  private:
-  fs::path path_;
-  int fd_ = -1;
+  int CreateExclusive(const std::string& name) const {
+    return openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                  TemporaryFileMode);
+  }
+
+  int folder_;
+  std::string name_;
+  Descriptor fd_;
   struct stat status_ {};
 };
 
-// Gives the new file the former file's owner, group and mode before anything is written to it,
-// or, with no former file, the mode of any new file. An owner or group that the process may not
-// give (EPERM; EINVAL for an id unknown in a user namespace) stays the process's own.
-bool TakeOverAttributes(const TemporaryFile& file, const struct stat* former, int& reason) {
-  if (former != nullptr &&
-      (former->st_uid != file.status().st_uid || former->st_gid != file.status().st_gid)) {
-    const auto mayNotSet = [] { return errno == EPERM || errno == EINVAL; };
-    if (fchown(file.fd(), former->st_uid, former->st_gid) != 0) {
-      if (!mayNotSet()) {
-        reason = errno;
-        return false;
-      }
-      // The owner may still give the file one of their own groups.
-      if (fchown(file.fd(), static_cast<uid_t>(-1), former->st_gid) != 0 && !mayNotSet()) {
-        reason = errno;
-        return false;
-      }
-    }
+// Gives the new file the former file's owner and group. An owner or group that the process may
+// not give (EPERM; EINVAL for an id unknown in a user namespace) stays the process's own.
+bool TakeOverOwner(const TemporaryFile& file, const struct stat& former, int& reason) {
+  if (former.st_uid == file.status().st_uid && former.st_gid == file.status().st_gid) return true;
+  const auto mayNotSet = [] { return errno == EPERM || errno == EINVAL; };
+  if (fchown(file.fd(), former.st_uid, former.st_gid) == 0) return true;
+  if (!mayNotSet()) {
+    reason = errno;
+    return false;
   }
-  // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-  const mode_t mode =
-      former != nullptr ? former->st_mode & ModeBits : NewFileMode & ~CurrentUmask();
-  if (fchmod(file.fd(), mode) != 0) {
+  // The owner may still give the file one of their own groups.
+  if (fchown(file.fd(), static_cast<uid_t>(-1), former.st_gid) != 0 && !mayNotSet()) {
     reason = errno;
     return false;
   }
   return true;
 }
 
-// Writes every byte and syncs them to disk, reporting errno on failure.
+// Writes every byte, reporting errno on failure.
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& reason) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -221,38 +264,13 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& reason) {
     }
     done += static_cast<std::size_t>(written);
   }
-  if (fsync(fd) != 0) {
-    reason = errno;
-    return false;
-  }
   return true;
-}
-
-// Syncs the folder's entries, so that the rename is on disk too. A folder that may not be opened
-// for reading, or a file system that cannot sync folders, leaves nothing to do.
-FileError SyncFolder(const fs::path& path, const fs::path& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  const bool synced = fsync(fd) == 0 || errno == EINVAL;
-  const int reason = errno;
-  close(fd);
-  if (synced) return std::nullopt;
-  return "Cannot save " + Quoted(path) +
-         ": the new file is in place, but syncing its folder to disk failed (" +
-         SystemReason(reason) + "). Save again to be sure it is kept.";
 }
 
 }  // namespace
 
 fs::path TemporaryPathBeside(const fs::path& target, std::uint64_t number) {
-  char suffix[17];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(number));
-  std::string name = ".";
-  name += target.filename().string();
-  name += '.';
-  name += suffix;
-  name += ".tmp";
-  return target.parent_path() / name;
+  return target.parent_path() / TemporaryName(target.filename().string(), number);
 }
 
 FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t> bytes) {
@@ -264,47 +282,86 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
   LinkEnd end;
   if (FileError error = FollowLinks(path, end)) return error;
   const fs::path& target = end.path;
+  const fs::path folderPath = FolderOf(target);
+  const std::string name = target.filename().string();
+  const auto notCreated = [&](int error) {
+    return "Cannot save " + Quoted(path) + ": the file cannot be created in " + Quoted(folderPath) +
+           " (" + SystemReason(error) + ").";
+  };
   // Not knowing whether a file is there (a folder that may not be searched, say), nothing is
   // created: a file there would lose its mode and owner.
-  if (end.error != 0 && end.error != ENOENT) {
-    return "Cannot save " + Quoted(path) + ": the file cannot be created in " +
-           Quoted(FolderOf(target)) + " (" + SystemReason(end.error) + ").";
-  }
+  if (end.error != 0 && end.error != ENOENT) return notCreated(end.error);
+  if (name.empty()) return "Cannot save " + Quoted(path) + ": it names a folder, not a file.";
 
-  const bool formerExists = end.error == 0;
-  struct stat former = end.status;
-  if (formerExists) {
-    if (FileError error = ExamineFormerFile(path, target, former)) return error;
-  }
-
-  TemporaryFile temporary;
+  Folder folder;
   int reason = 0;
-  if (!temporary.Create(target, seams, reason)) {
+  if (!folder.Open(folderPath, reason)) return notCreated(reason);
+  bool formerExists = false;
+  struct stat former {};
+  Descriptor formerFile;
+  if (FileError error =
+          ExamineFormerFile(path, folder.fd(), name, formerExists, former, formerFile)) {
+    return error;
+  }
+  // The last words of a failure before the rename.
+  const std::string unchanged = formerExists ? " The former file is unchanged." : "";
+  const auto failed = [&](const char* what, int error) {
+    return "Cannot save " + Quoted(path) + ": " + what + " (" + SystemReason(error) + ")." +
+           unchanged;
+  };
+
+  TemporaryFile temporary(folder.fd());
+  if (!temporary.Create(name, seams, reason)) {
     if (reason == EEXIST) {
       return "Cannot save " + Quoted(path) + ": no free name for a new file was found in " +
-             Quoted(FolderOf(target)) + " (" + std::to_string(TemporaryNameTries) +
-             " names tried). The former file is unchanged.";
+             Quoted(folderPath) + " (" + std::to_string(TemporaryNameTries) + " names tried)." +
+             unchanged;
     }
-    return "Cannot save " + Quoted(path) + ": the file cannot be created in " +
-           Quoted(FolderOf(target)) + " (" + SystemReason(reason) + ").";
+    return notCreated(reason);
   }
-  if (!TakeOverAttributes(temporary, formerExists ? &former : nullptr, reason)) {
-    return "Cannot save " + Quoted(path) + ": the new file cannot be given the permissions of " +
-           "the former one (" + SystemReason(reason) + "). The former file is unchanged.";
+  if (formerExists) {
+    if (!TakeOverOwner(temporary, former, reason)) {
+      return failed("the new file cannot be given the permissions of the former one", reason);
+    }
+    // Before the data, but closed to all but the owner until the final mode below.
+    if (const int error = CarryAccessControl(formerFile.get(), temporary.fd())) {
+      return "Cannot save " + Quoted(path) + ": the file's access control list cannot be kept (" +
+             SystemReason(error) + "), and without it more users could open the file." + unchanged;
+    }
   }
-  if (seams.beforeWrite) seams.beforeWrite(temporary.path(), temporary.fd());
+  formerFile = Descriptor();
+  const mode_t mode = formerExists ? former.st_mode & ModeBits : NewFileMode(folderPath);
+  if (seams.beforeWrite) seams.beforeWrite(folderPath / temporary.name(), temporary.fd());
 
-  // On disk before the rename, so that a crash right after it cannot leave an empty file.
-  if (!WriteAll(temporary.fd(), bytes, reason) || !temporary.Close(reason)) {
-    return "Cannot save " + Quoted(path) + ": writing the file failed (" + SystemReason(reason) +
-           "). The former file is unchanged.";
+  if (!WriteAll(temporary.fd(), bytes, reason)) {
+    return failed("writing the file failed", reason);
   }
-  if (rename(temporary.path().c_str(), target.c_str()) != 0) {
-    return "Cannot save " + Quoted(path) + ": the file cannot be replaced (" + SystemReason(errno) +
-           "). The former file is unchanged.";
+  // The final mode only now that the data is in, so that nobody else could open the file before.
+  // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+  if (fchmod(temporary.fd(), mode) != 0) {
+    reason = errno;
+    return failed(formerExists ? "the new file cannot be given the permissions of the former one"
+                               : "the new file cannot be given its permissions",
+                  reason);
+  }
+  // On disk before the rename, so that a crash right after it cannot leave an empty file.
+  if (fsync(temporary.fd()) != 0) {
+    reason = errno;
+    return failed("writing the file failed", reason);
+  }
+  if (!temporary.Close(reason)) return failed("writing the file failed", reason);
+  if (renameat(folder.fd(), temporary.name().c_str(), folder.fd(), name.c_str()) != 0) {
+    reason = errno;
+    return failed(formerExists ? "the file cannot be replaced" : "the new file cannot be named",
+                  reason);
   }
   temporary.Keep();
-  return SyncFolder(path, FolderOf(target));
+  if (!folder.Sync(reason)) {
+    return "Cannot save " + Quoted(path) +
+           ": the new file is in place, but syncing its folder to disk failed (" +
+           SystemReason(reason) + "). Save again to be sure it is kept.";
+  }
+  return std::nullopt;
 }
 
 }  // namespace quilvo

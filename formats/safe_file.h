@@ -13,8 +13,13 @@ namespace quilvo {
 inline constexpr int MaxLinksFollowed = 40;
 // Names tried for the temporary file before giving up, each time another one was taken.
 inline constexpr int TemporaryNameTries = 8;
+// The longest file name that the temporary name holds in full. A longer one gets a short
+// temporary name, so that every name a folder can hold can be saved.
+inline constexpr std::size_t LongestNameKeptInTemporaryName = 255 - 22;
 
-// The temporary file beside target that the number names: hidden, and ending in ".tmp".
+// The temporary file beside target that the number names: hidden, and ending in ".tmp". It is
+// the target's name between a dot and the number ("L.8xp" gives ".L.8xp.<16 hex digits>.tmp")
+// while that fits in 255 bytes, otherwise ".q", the number and ".tmp" (22 bytes).
 std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target,
                                           std::uint64_t number);
 
@@ -27,11 +32,17 @@ struct ReplaceSeams {
 };
 
 // Makes the file at path hold exactly bytes. A chain of symbolic links is followed to the file it
-// ends at, which is replaced and keeps its mode and, where the process may set them, its owner and
-// group; the links stay links. The bytes are written to a new file beside it, synced, renamed over
-// it, and the folder synced, so that the file is complete at every moment and on disk afterwards.
+// ends at, which is replaced; the links stay links. The bytes are written to a new file beside it
+// that nobody but its owner may open (mode 0600), synced, given the final mode, renamed over the
+// file, and the folder synced, so that the file is complete at every moment and on disk
+// afterwards. The folder is opened once and every later step works in it, so that a folder moved
+// meanwhile gets the new file and keeps no temporary one.
+// The new file keeps the former file's mode, POSIX access control list and, where the system
+// allows, its other extended attributes and its owner and group; a file made anew gets the mode
+// that the folder's default access control list or the umask gives.
 // Fails with a message naming path when the path is a folder, a file that cannot be written or
-// is not an ordinary file, a chain of links that loops or is longer than MaxLinksFollowed, or when
+// is not an ordinary file (refused before it is opened), a chain of links that loops or is longer
+// than MaxLinksFollowed, when the former file's access control list cannot be kept, or when
 // creating, writing or renaming fails; the former file is then unchanged and nothing but the
 // temporary file that this call created is removed. Fails too when syncing the folder fails after
 // the rename, with the new file in place.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "formats/descriptor.h"
 #include "formats/program_name.h"
 #include "formats/safe_file.h"
 
@@ -68,21 +69,6 @@ unsigned WordAt(const Bytes& bytes, std::size_t offset) {
   return ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8u;
 }
 
-// Closes a file descriptor when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Reads until count bytes are in or the file ends: how many came, or nothing on a read error.
 std::optional<std::size_t> ReadUpTo(int fd, std::uint8_t* buffer, std::size_t count) {
   std::size_t got = 0;
@@ -125,19 +111,27 @@ FileError WriteVar(const fs::path& path, std::string_view fileTitle,
 }
 
 FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
-  // Non-blocking, so that a FIFO without a writer cannot hang the open; then only a regular file
-  // is read, so that neither can a FIFO or a device.
-  const Descriptor file(open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  // Only a regular file is read, so that a FIFO cannot hang the open nor a device be read without
+  // end. What is none is refused before it is opened, for opening a device may act on it; the
+  // open neither waits nor takes a terminal, should something else have taken the file's place.
+  const auto kind = [&Path](const struct stat& status) -> FileError {
+    if (S_ISDIR(status.st_mode)) {
+      return "Cannot open " + Quoted(Path) + ": it is a folder, not a file.";
+    }
+    if (!S_ISREG(status.st_mode)) {
+      return "Cannot open " + Quoted(Path) + ": it is not a regular file.";
+    }
+    return std::nullopt;
+  };
+  const auto unopened = [&Path](int error) {
+    return "Cannot open " + Quoted(Path) + " for reading (" + SystemReason(error) + ").";
+  };
   struct stat status {};
-  if (file.get() < 0 || fstat(file.get(), &status) != 0) {
-    return "Cannot open " + Quoted(Path) + " for reading (" + SystemReason(errno) + ").";
-  }
-  if (S_ISDIR(status.st_mode)) {
-    return "Cannot open " + Quoted(Path) + ": it is a folder, not a file.";
-  }
-  if (!S_ISREG(status.st_mode)) {
-    return "Cannot open " + Quoted(Path) + ": it is not a regular file.";
-  }
+  if (stat(Path.c_str(), &status) != 0) return unopened(errno);
+  if (FileError error = kind(status)) return error;
+  const Descriptor file(open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.valid() || fstat(file.get(), &status) != 0) return unopened(errno);
+  if (FileError error = kind(status)) return error;
 
   // The header, then the rest through the checksum that the data-length word places: more than
   // is taken, so that the file can be judged whole.

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "formats/file_damage.h"
 #include "formats/latin1.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
@@ -64,6 +65,7 @@ void RequireLoadsInTiLibrary(const fs::path& path, const Bytes& payload) {
 void RequireReadsBack(const fs::path& path, const LevelSet& source, const Bytes& payload) {
   LoadedVariable variable;
   REQUIRE(!ReadVar(path, variable));
+  REQUIRE(!FindDamage(variable.FileHead).Any());
   LevelSet loaded;
   REQUIRE(DecodeLevelPack(variable.LoadedData(), loaded));
 

@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the file reader and the level pack decoder. Whatever is accepted as a
-// pack must come back unchanged after encoding, saving and reopening it, and whatever libtifiles
-// reads as a TI-83 Plus variable the reader must read the same.
+// Feeds arbitrary bytes to the file reader, the level pack decoder and the check for damage.
+// Whatever is accepted as a pack must come back unchanged and found sound after encoding, saving
+// and reopening it, and whatever libtifiles reads as a TI-83 Plus variable the reader must read
+// the same.
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "formats/file_damage.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
 #include "fuzz/fuzz_support.h"
@@ -103,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   LevelSet levels;
   const bool accepted = DecodeLevelPack(data, levels);
   REQUIRE(accepted == (found != data.end() && signatureIndex < 10));
+  // Open warns about a damaged pack, and only about a pack.
+  const bool damaged = FindDamage(variable.FileHead).Any();
+  REQUIRE(DamageWarning(variable, "FUZZ.8xp").has_value() == (accepted && damaged));
   if (!accepted) return 0;
 
   const Bytes payload = EncodeLevelPack(levels);
@@ -114,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     REQUIRE(!WriteVar(saved, "AGAIN.8xp", payload));
     LoadedVariable reread;
     REQUIRE(!ReadVar(saved, reread));
+    REQUIRE(!FindDamage(reread.FileHead).Any());
     REQUIRE(DecodeLevelPack(reread.LoadedData(), again));
   } else {
     // Too long to read back whole from a file, so the writer refuses it; the pack still has to

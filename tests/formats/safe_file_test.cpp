@@ -48,16 +48,17 @@ class Umask {
   mode_t saved_;
 };
 
-TEST(ReplaceFileContents, GivesTheTemporaryFileTheFinalModeBeforeWritingAByte) {
+TEST(ReplaceFileContents, KeepsTheTemporaryFilePrivateUntilItsDataIsWritten) {
   struct Case {
     const char* name;
     std::optional<mode_t> former;  // none: no file there yet
     mode_t umask;
-    mode_t mode;  // while being written and afterwards
+    mode_t mode;  // afterwards; 0600 while being written
   };
   const Case cases[] = {
       {"private file, open umask", 0600, 0000, 0600},
       {"group-readable file, strict umask", 0640, 0077, 0640},
+      {"file that all may read and write", 0666, 0077, 0666},
       {"read-only file, written by root", 0444, 0022, 0444},
       {"new file, usual umask", std::nullopt, 0022, 0644},
       {"new file, strict umask", std::nullopt, 0077, 0600},
@@ -88,8 +89,7 @@ TEST(ReplaceFileContents, GivesTheTemporaryFileTheFinalModeBeforeWritingAByte) {
     };
     ASSERT_EQ(ReplaceFileContents(target, New, seams), std::nullopt);
 
-    ASSERT_TRUE(duringWrite.has_value());
-    EXPECT_EQ(*duringWrite, c.mode);
+    EXPECT_EQ(duringWrite, 0600u);
     EXPECT_EQ(sizeThen, 0);
     EXPECT_EQ(ModeOf(target), c.mode);
     EXPECT_EQ(ReadBytes(target), New);
@@ -279,6 +279,93 @@ TEST(ReplaceFileContents, OnFailureLeavesAFileThatTookTheTemporaryNameMeanwhile)
   EXPECT_NE(error->find("writing the file failed"), std::string::npos) << *error;
   EXPECT_EQ(ReadBytes(target), Former);
   EXPECT_EQ(ReadBytes(temporaryName), someoneElses);
+}
+
+// Makes writes of more than 100 bytes fail while it lives, as a full disk would.
+class SmallFileSizeLimit {
+ public:
+  SmallFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit small = saved_;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~SmallFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  SmallFileSizeLimit(const SmallFileSizeLimit&) = delete;
+  SmallFileSizeLimit& operator=(const SmallFileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+TEST(ReplaceFileContents, WorksInTheFolderItOpenedWhenTheFolderIsMovedMeanwhile) {
+  for (const bool writeFails : {false, true}) {
+    SCOPED_TRACE(writeFails ? "the write fails" : "the save succeeds");
+    TempDir dir;
+    fs::create_directory(dir / "pack");
+    WriteBytes(dir / "pack/L.8xp", Former);
+    // The folder is renamed while the data is written, and another takes its name.
+    ReplaceSeams seams;
+    seams.beforeWrite = [&](const fs::path&, int) {
+      fs::rename(dir / "pack", dir / "moved");
+      fs::create_directory(dir / "pack");
+    };
+    FileError error;
+    {
+      std::optional<SmallFileSizeLimit> limit;
+      if (writeFails) limit.emplace();
+      error = ReplaceFileContents(dir / "pack/L.8xp", Bytes(writeFails ? 300 : 3, 0xEE), seams);
+    }
+    EXPECT_EQ(error.has_value(), writeFails);
+    EXPECT_EQ(ReadBytes(dir / "moved/L.8xp"), writeFails ? Former : Bytes(3, 0xEE));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "moved"), {}), 1);
+    EXPECT_TRUE(fs::is_empty(dir / "pack"));
+  }
+}
+
+TEST(ReplaceFileContents, SavesUnderAnyNameThatAFolderCanHold) {
+  for (const std::size_t length : {LongestNameKeptInTemporaryName, std::size_t{234}, 255ul}) {
+    for (const bool throughALink : {false, true}) {
+      SCOPED_TRACE(std::to_string(length) + (throughALink ? " through a link" : ""));
+      TempDir dir;
+      const std::string name = std::string(length - 4, 'n') + ".8xp";
+      const fs::path path = throughALink ? dir / "L.8xp" : dir / name;
+      if (throughALink) fs::create_symlink(name, path);
+      std::string temporaryName;
+      ReplaceSeams seams;
+      seams.beforeWrite = [&](const fs::path& temporary, int) {
+        temporaryName = temporary.filename().string();
+      };
+      ASSERT_EQ(ReplaceFileContents(path, Former, seams), std::nullopt);
+      EXPECT_EQ(temporaryName.size(), length <= LongestNameKeptInTemporaryName ? length + 22 : 22);
+      ASSERT_EQ(ReplaceFileContents(path, New), std::nullopt);
+      EXPECT_EQ(ReadBytes(dir / name), New);
+      EXPECT_EQ(dir.Entries().size(), throughALink ? 2u : 1u);
+    }
+  }
+}
+
+TEST(ReplaceFileContents, SaysTheFormerFileIsUnchangedOnlyWhenThereWasOne) {
+  for (const bool formerExists : {true, false}) {
+    SCOPED_TRACE(formerExists ? "a former file" : "a new file");
+    TempDir dir;
+    if (formerExists) WriteBytes(dir / "L.8xp", Former);
+    FileError error;
+    {
+      SmallFileSizeLimit limit;
+      error = ReplaceFileContents(dir / "L.8xp", Bytes(300, 0xEE));
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("writing the file failed"), std::string::npos) << *error;
+    if (formerExists) {
+      EXPECT_TRUE(error->ends_with(" The former file is unchanged.")) << *error;
+    } else {
+      EXPECT_EQ(error->find("former"), std::string::npos) << *error;
+    }
+    EXPECT_EQ(dir.Entries(),
+              formerExists ? std::vector<std::string>{"L.8xp"} : std::vector<std::string>{});
+  }
 }
 
 TEST(ReplaceFileContents, RefusesAPipeWithoutWaitingForAReader) {

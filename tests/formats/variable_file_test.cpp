@@ -1,7 +1,11 @@
 #include "formats/variable_file.h"
 
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +386,65 @@ TEST(ReadVar, FailsWithAReasonAndLeavesTheRecordAlone) {
     EXPECT_EQ(variable.IVarName, "KEPT");
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "missing.8xp"));
+}
+
+// Counts the times a file is opened, by anyone, while it lives.
+class OpenCounter {
+ public:
+  explicit OpenCounter(const std::filesystem::path& path)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(fd_, path.c_str(), IN_OPEN), 0) << path;
+  }
+  ~OpenCounter() { close(fd_); }
+  OpenCounter(const OpenCounter&) = delete;
+  OpenCounter& operator=(const OpenCounter&) = delete;
+
+  // Opens since the last call.
+  int Opens() {
+    int count = 0;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd_, buffer, sizeof buffer)) > 0) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        count += (event->mask & IN_OPEN) != 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return count;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST(VariableFile, RefusesADeviceWithoutOpeningIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a device node";
+  TempDir dir;
+  // The device that /dev/null is, whose opening inotify sees on the node in this folder.
+  const std::filesystem::path node = dir / "null.8xp";
+  if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "device nodes cannot be made here";
+  }
+  std::filesystem::create_symlink("null.8xp", dir / "link.8xp");
+  OpenCounter counter(node);
+  const int fd = open(node.c_str(), O_RDONLY | O_NOCTTY);
+  if (fd < 0) GTEST_SKIP() << "the folder's file system opens no devices";
+  close(fd);
+  ASSERT_EQ(counter.Opens(), 1) << "inotify does not see the device opened";
+
+  for (const char* name : {"null.8xp", "link.8xp"}) {
+    SCOPED_TRACE(name);
+    LoadedVariable variable;
+    const FileError readError = ReadVar(dir / name, variable);
+    ASSERT_TRUE(readError.has_value());
+    EXPECT_NE(readError->find("is not a regular file"), std::string::npos) << *readError;
+    const FileError writeError = WriteVar(dir / name, "LEVELS1.8xp", Sequence(32));
+    ASSERT_TRUE(writeError.has_value());
+    EXPECT_NE(writeError->find("is not an ordinary file"), std::string::npos) << *writeError;
+    EXPECT_EQ(counter.Opens(), 0);
+  }
+  EXPECT_EQ(dir.Entries().size(), 2u);
 }
 
 // A pack of n levels with random interior tiles, saved, read and decoded again.
