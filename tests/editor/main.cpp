@@ -1,11 +1,16 @@
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// Window tests run on Qt's offscreen platform unless another one is asked for.
+// Window tests run on Qt's offscreen platform unless another one is asked for, each process with
+// settings and state folders of its own, so that no test reads or leaves the user's.
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+  qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toLocal8Bit());
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(true);  // Qt's file dialog keeps its history out of ~/.config
   ::testing::InitGoogleTest(&argc, argv);
