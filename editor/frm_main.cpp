@@ -67,7 +67,11 @@ frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) 
   Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  // The controls go first, while the document they report to is still there: the caption box, for
+  // one, reports losing the focus as the window goes.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void frmMain::CreateFileMenu() {
   mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");

@@ -16,7 +16,9 @@ import time
 
 NAVY = (0, 0, 128)
 RED = (255, 0, 0)
-WAIT_SECONDS = 15
+# A build under the sanitizers starts and draws several times slower, more so on a busy machine:
+# QUILVO_E2E_WAIT_SCALE stretches every wait.
+WAIT_SECONDS = 15 * float(os.environ.get("QUILVO_E2E_WAIT_SCALE", "1"))
 
 
 class Failure(Exception):
