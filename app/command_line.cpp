@@ -70,8 +70,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
   }
   result.files = parser.positionalArguments();
-  result.toolkitPlatformGiven =
-      parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
+  result.toolkitPlatform = parser.value(QStringLiteral("platform"));
+  result.toolkitDisplayGiven = parser.isSet(QStringLiteral("display"));
   return result;
 }
 

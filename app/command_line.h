@@ -16,8 +16,12 @@ struct CommandLine {
   QString output;
   // The files named, as given; the first is opened.
   QStringList files;
-  // A -platform or -display option for the toolkit, which then needs no display variable.
-  bool toolkitPlatformGiven = false;
+  // The value of a -platform option for the toolkit, or empty.
+  QString toolkitPlatform;
+  // A -display option for the toolkit.
+  bool toolkitDisplayGiven = false;
+  // A -platform or -display option, with which the toolkit needs no display variable.
+  bool toolkitPlatformGiven() const { return !toolkitPlatform.isEmpty() || toolkitDisplayGiven; }
 };
 
 // Exit status of a command line that cannot be understood.

@@ -1,15 +1,20 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "app/command_line.h"
+#include "app/display_guard.h"
 #include "app/early_start.h"
 #include "editor/dialogs.h"
 #include "editor/frm_main.h"
+#include "editor/native_path.h"
 #include "quilvo_version.h"
 
 namespace quilvo {
@@ -32,20 +37,37 @@ std::optional<QString> MissingDisplayMessage(bool toolkitPlatformGiven) {
       "start it from a desktop session.");
 }
 
+QString NotOpenedMessage(const QStringList& files) {
+  // The first few by name and the rest counted, so that the message fits on the screen.
+  constexpr qsizetype Named = 3;
+  QString names = files.mid(0, Named).join(QStringLiteral(", "));
+  if (files.size() > Named) {
+    const qsizetype others = files.size() - Named;
+    names += QStringLiteral(" and %1 other file%2")
+                 .arg(QLocale(QLocale::English).toString(others),
+                      others == 1 ? QString() : QStringLiteral("s"));
+  }
+  return QStringLiteral("Only one file can be open at a time. Not opened: %1").arg(names);
+}
+
 void StartFromCommandLine(const QStringList& files, frmMain& window, Dialogs& dialogs) {
   if (files.isEmpty()) return;
-  // File > Open hands over a full path; so does the command line.
-  window.OpenFile(QFileInfo(files.constFirst()).absoluteFilePath());
-  if (files.size() > 1) {
-    dialogs.ShowMessage(QStringLiteral("Only one file can be open at a time. Not opened: %1")
-                            .arg(files.mid(1).join(QStringLiteral(", "))),
-                        EditorTitle);
-  }
+  // File > Open hands over a full path; so does the command line, its bytes kept as they are.
+  const std::filesystem::path given = FileSystemPath(files.constFirst());
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  window.OpenFile(PathFromNative(QByteArray::fromStdString((error ? given : absolute).string())));
+  if (files.size() > 1) dialogs.ShowMessage(NotOpenedMessage(files.mid(1)), EditorTitle);
 }
 
 int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
+  // Each argument with its bytes as they are, so that a file name that is not UTF-8 opens.
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  int toolkitArgc = argc;
+  for (int i = 0; i < argc; ++i) {
+    arguments.append(PathFromNative(QByteArray(argv[i])));
+    if (toolkitArgc == argc && i > 0 && qstrcmp(argv[i], "--") == 0) toolkitArgc = i;
+  }
   const CommandLine commandLine = ParseCommandLine(arguments);
   if (commandLine.exitCode) {
     Print(*commandLine.exitCode == 0 ? stdout : stderr, commandLine.output);
@@ -53,13 +75,17 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
   }
   // Qt would abort with a core dump; say what is missing instead.
   if (const std::optional<QString> message =
-          MissingDisplayMessage(commandLine.toolkitPlatformGiven)) {
+          MissingDisplayMessage(commandLine.toolkitPlatformGiven())) {
     Print(stderr, *message + QLatin1Char('\n'));
     return 1;
   }
 
   EarlyStart early;
-  QApplication app(argc, argv);
+  // Qt reads its own options anywhere, even after "--": it gets only the arguments before it, so
+  // that every name after it is a file.
+  std::optional<DisplayGuard> guard(std::in_place, commandLine.toolkitPlatform);
+  QApplication app(toolkitArgc, argv);
+  guard.reset();
   QApplication::setApplicationVersion(QStringLiteral(QUILVO_VERSION));
   // Lets Wayland compositors match the window to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("quilvo-editor"));

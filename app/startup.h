@@ -16,6 +16,9 @@ class frmMain;
 // -display option. Empty when the window can be shown.
 std::optional<QString> MissingDisplayMessage(bool toolkitPlatformGiven);
 
+// The message about the files named after the first, which are not opened.
+QString NotOpenedMessage(const QStringList& files);
+
 // Opens what the command line named in a shown window: the first file as File > Open would, then
 // one message naming the files left unopened. Messages go through dialogs, modal to the window.
 void StartFromCommandLine(const QStringList& files, frmMain& window, Dialogs& dialogs);

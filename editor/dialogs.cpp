@@ -38,19 +38,28 @@ std::optional<FileChoice> QtDialogs::ShowSave(const QString& filter, const QStri
   return Run(dialog);
 }
 
+namespace {
+// Messages hold file names, paths, captions and the system's reasons: shown as they are, never
+// read as markup, so that a name cannot restyle a message or put a link in it.
+void ShowAsText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+}  // namespace
+
 void QtDialogs::ShowMessage(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent_);
+  ShowAsText(box);
   box.exec();
 }
 
 void QtDialogs::ShowWarning(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent_);
+  ShowAsText(box);
   box.exec();
 }
 
 SaveChangesAnswer QtDialogs::AskToSaveChanges(const QString& question) {
   QMessageBox box(QMessageBox::Question, EditorTitle, question,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  ShowAsText(box);
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Save:

@@ -22,6 +22,7 @@
 #include "editor/overlay_label.h"
 #include "editor/twips.h"
 #include "editor/window_icon.h"
+#include "formats/pack_file.h"
 #include "formats/variable_file.h"
 #include "quilvo_version.h"
 
@@ -167,7 +168,14 @@ void frmMain::CreateControls() {
   LevelCaption = Named(new CaptionBox(client), "LevelCaption");
   LevelCaption->setText(QString::fromLatin1(DefaultCaption));
   LevelCaption->setGeometry(TwipsRect(LevelCaptionBox));
-  LevelCaption->setMaxLength(INT_MAX);
+  // No more than a pack can hold: a longer caption could never be saved.
+  LevelCaption->setMaxLength(static_cast<int>(MaxCaptionBytes));
+  connect(LevelCaption, &QLineEdit::inputRejected, this, [this] {
+    statusBar()->showMessage(
+        QStringLiteral("A caption holds at most %1 characters; the rest was left out")
+            .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxCaptionBytes))),
+        5000);
+  });
   LevelCaption->SetUndoActions(undoAction_, redoAction_);
   LevelCaption->onFocusLost = [this] { document_.EndCaptionRun(); };
   LevelCaption->onRefused = [this](const QString& character) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "editor/frm_main.h"
+#include "editor/native_path.h"
 #include "formats/program_name.h"
 
 namespace quilvo {
@@ -96,15 +97,16 @@ bool frmMain::f_Save_Click() {
 }
 
 namespace {
-// The local .8xp file that a drop brings, if it brings one.
+// The local .8xp file that a drop brings, if it brings one. The path is taken from the URL's own
+// bytes, so that a name that is not UTF-8 keeps them.
 std::optional<QString> DroppedPack(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
   const QUrl url = data->urls().constFirst();
-  if (!url.isLocalFile() ||
-      !url.toLocalFile().endsWith(QStringLiteral(".8xp"), Qt::CaseInsensitive)) {
-    return std::nullopt;
-  }
-  return url.toLocalFile();
+  if (!url.isLocalFile()) return std::nullopt;
+  const QString path =
+      PathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+  if (!path.endsWith(QStringLiteral(".8xp"), Qt::CaseInsensitive)) return std::nullopt;
+  return path;
 }
 }  // namespace
 

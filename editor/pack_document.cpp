@@ -1,6 +1,5 @@
 #include "editor/pack_document.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "editor/commands/change_caption_command.h"
@@ -9,16 +8,11 @@
 #include "editor/commands/paint_tiles_command.h"
 #include "editor/commands/reorder_levels_command.h"
 #include "editor/commands/replace_level_command.h"
+#include "editor/native_path.h"
 #include "formats/latin1.h"
 #include "formats/pack_file.h"
 
 namespace quilvo {
-
-namespace {
-std::filesystem::path NativePath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-}  // namespace
 
 PackDocument::PackDocument(QObject* parent) : QObject(parent) {
   captionBytes_ = Latin1FromUtf8(levels_.Caption()).size();
@@ -44,8 +38,8 @@ void PackDocument::New() {
 }
 
 OpenResult PackDocument::Open(const QString& path) {
-  const PackReading reading =
-      ReadPackFile(NativePath(path), QFileInfo(path).fileName().toStdString(), levels_, loaded_);
+  const PackReading reading = ReadPackFile(
+      FileSystemPath(path), QFileInfo(path).fileName().toStdString(), levels_, loaded_);
   switch (reading.outcome) {
     case PackReading::Outcome::Unreadable:
       return {OpenResult::Outcome::Unreadable, QString::fromStdString(reading.error)};
@@ -62,7 +56,7 @@ OpenResult PackDocument::Open(const QString& path) {
 }
 
 FileError PackDocument::Save(const QString& path, const QString& title) {
-  if (FileError error = WritePackFile(NativePath(path), title.toStdString(), levels_)) {
+  if (FileError error = WritePackFile(FileSystemPath(path), title.toStdString(), levels_)) {
     return error;
   }
   undoStack_.setClean();

@@ -7,10 +7,16 @@
 #include <string_view>
 
 #include "formats/file_error.h"
+#include "formats/level_pack.h"
 #include "formats/variable_file.h"
 #include "model/level_set.h"
 
 namespace quilvo {
+
+// The longest caption, in bytes as stored, of a pack that can be saved: one level, in the largest
+// payload that a file reads back whole.
+inline constexpr std::size_t MaxCaptionBytes = MaxPayloadSize - LevelPackSize(0, 0);
+static_assert(MaxCaptionBytes == 29967);
 
 // What reading a pack's file came to.
 struct PackReading {

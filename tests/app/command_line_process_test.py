@@ -65,6 +65,37 @@ class WithoutDisplay(unittest.TestCase):
                 self.assertEqual(result.stderr, NO_DISPLAY_LINE)
 
 
+    def test_a_display_that_cannot_be_reached_is_one_line_and_status_1(self):
+        cases = [
+            ("a display that does not exist", [], environment(DISPLAY=":7361"),
+             "quilvo-editor: cannot connect to the X display \u201c:7361\u201d named by DISPLAY; "
+             "start it from a running desktop session.\n"),
+            ("a platform that does not exist", ["-platform", "nosuch"], environment(),
+             "quilvo-editor: cannot start the display platform \u201cnosuch\u201d; start it from a "
+             "running desktop session.\n"),
+        ]
+        for what, arguments, env, line in cases:
+            with self.subTest(what):
+                result = run(arguments, env)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr, line)
+
+    def test_after_a_double_dash_every_argument_is_a_file(self):
+        # Qt would take "-platform foo.8xp" for its own option, fail to start that platform and
+        # abort; the editor comes up instead, and stays until it is ended.
+        editor = subprocess.Popen([EDITOR, "--", "-platform", "foo.8xp"],
+                                  env=environment(QT_QPA_PLATFORM="offscreen"),
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, text=True)
+        try:
+            with self.assertRaises(subprocess.TimeoutExpired):
+                editor.wait(timeout=3)
+        finally:
+            editor.kill()
+            editor.communicate()
+
+
 if __name__ == "__main__":
     EDITOR, VERSION = sys.argv[1:3]
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

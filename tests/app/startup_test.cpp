@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "editor/editor_fixture.h"
+#include "editor/native_path.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
 #include "temp_dir.h"
@@ -108,6 +109,31 @@ TEST_F(EditorTest, TheFilesNotOpenedAreNamedAsGivenInOneMessage) {
                 QStringLiteral("Quilvo Level Editor")}));
 }
 
+TEST(NotOpenedMessageTest, NamesTheFirstFewFilesAndCountsTheRest) {
+  QStringList many;
+  for (int i = 1; i <= 1000; ++i) many.append(QStringLiteral("F%1.8xp").arg(i));
+  EXPECT_EQ(NotOpenedMessage(many),
+            "Only one file can be open at a time. Not opened: F1.8xp, F2.8xp, F3.8xp and 997 "
+            "other files");
+  EXPECT_EQ(NotOpenedMessage(many.mid(0, 4)),
+            "Only one file can be open at a time. Not opened: F1.8xp, F2.8xp, F3.8xp and 1 other "
+            "file");
+}
+
+// A name in ISO 8859-1 bytes, as an older system or a USB stick may give it, is no UTF-8 text: it
+// opens all the same, the system's bytes kept from the command line to the file.
+TEST_F(EditorTest, AFileNameThatIsNotUtf8OpensFromTheCommandLine) {
+  TempDir folder;
+  WritePack(folder / "GOOD.8xp");
+  const std::filesystem::path latin1 = folder / std::string("caf\xE9.8xp");
+  std::filesystem::rename(folder / "GOOD.8xp", latin1);
+  StartFromCommandLine({PathFromNative(QByteArray::fromStdString(latin1.string()))}, *window,
+                       *dialogs);
+  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_EQ(levels().LastLevelIndex(), 1);
+  EXPECT_EQ(levels().Caption(), "Command line");
+}
+
 TEST_F(EditorTest, AFileNamedRelativelyOpensFromTheCurrentFolder) {
   TempDir folder;
   WritePack(folder / "GOOD.8xp");
@@ -133,6 +159,7 @@ TEST(ParseCommandLineTest, TakesFilesAndLetsTheToolkitsOptionsThrough) {
       {{"-display", ":1", "a.8xp"}, {"a.8xp"}, true},
       {{"-style", "fusion", "-reverse", "a.8xp", "b.8xp"}, {"a.8xp", "b.8xp"}, false},
       {{"--", "-v.8xp"}, {"-v.8xp"}, false},
+      {{"--", "-platform", "foo.8xp"}, {"-platform", "foo.8xp"}, false},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -140,7 +167,7 @@ TEST(ParseCommandLineTest, TakesFilesAndLetsTheToolkitsOptionsThrough) {
         ParseCommandLine(QStringList{QStringLiteral("quilvo-editor")} + c.arguments);
     EXPECT_EQ(parsed.exitCode, std::nullopt) << parsed.output.toStdString();
     EXPECT_EQ(parsed.files, c.files);
-    EXPECT_EQ(parsed.toolkitPlatformGiven, c.toolkitPlatformGiven);
+    EXPECT_EQ(parsed.toolkitPlatformGiven(), c.toolkitPlatformGiven);
   }
 }
 

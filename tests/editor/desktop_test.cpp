@@ -31,6 +31,21 @@ class DesktopTest : public EditorTest {
   TempDir dir;
 };
 
+// The file manager sends the name's bytes percent-encoded; a name that is not UTF-8 keeps them.
+TEST_F(DesktopTest, ADroppedPackWhoseNameIsNotUtf8Opens) {
+  const std::filesystem::path pack = dir / std::string("caf\xE9.8xp");
+  LevelSet pack3;
+  pack3.SetLastLevelIndex(2);
+  ASSERT_EQ(WriteVar(dir / "CAFE.8xp", "CAFE.8xp", EncodeLevelPack(pack3)), std::nullopt);
+  std::filesystem::rename(dir / "CAFE.8xp", pack);
+  QMimeData data;
+  data.setUrls({QUrl::fromEncoded(
+      "file://" + QByteArray::fromStdString(pack.string()).toPercentEncoding("/"))});
+  EXPECT_TRUE(Drop(window.get(), data));
+  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_EQ(levels().LastLevelIndex(), 2);
+}
+
 TEST_F(DesktopTest, ADroppedPackOpensThroughTheQuestionAndOtherDropsAreIgnored) {
   const std::filesystem::path pack = dir / "DROPPED.8xp";
   LevelSet pack3;

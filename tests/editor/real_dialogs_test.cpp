@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -132,6 +133,32 @@ TEST_F(RealDialogsTest, AsksWithSaveDiscardAndCancelBeforeDiscardingChanges) {
   EXPECT_TRUE(questionSeen);
   EXPECT_EQ(window.Levels().GetTile(0, 30), BlankColour);
   EXPECT_FALSE(window.isWindowModified());
+}
+
+// A file may be named like markup; every message shows the name as it is.
+TEST_F(RealDialogsTest, MessagesShowMarkupInANameAsText) {
+  const QString name =
+      QStringLiteral("<font color=red size=7>HACKED<br><a href=\"x\">Call</a>.8xp");
+  QtDialogs dialogs(&window);
+  const std::function<void()> shows[] = {
+      [&] { dialogs.ShowMessage(name, EditorTitle); },
+      [&] { dialogs.ShowWarning(name, EditorTitle); },
+      [&] { dialogs.AskToSaveChanges(name); },
+  };
+  for (const auto& show : shows) {
+    bool seen = false;
+    WhenModal<QMessageBox>(
+        [&](QMessageBox* box) {
+          const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+          ASSERT_NE(label, nullptr);
+          EXPECT_EQ(label->textFormat(), Qt::PlainText);
+          EXPECT_EQ(label->text(), name);
+          box->reject();
+        },
+        &seen);
+    show();
+    EXPECT_TRUE(seen);
+  }
 }
 
 }  // namespace

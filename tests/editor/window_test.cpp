@@ -190,10 +190,17 @@ TEST_F(WindowTest, TheCaptionBoxTakesOnlyWhatAPackCanStore) {
   }
 }
 
-TEST_F(WindowTest, TheCaptionBoxTakesAnyLength) {
-  const QString longCaption(40000, QLatin1Char('x'));
-  caption->setText(longCaption);
-  EXPECT_EQ(caption->text().size(), 40000);
+// A caption longer than the largest pack can hold could never be saved: a longer paste is cut
+// there, with a note.
+TEST_F(WindowTest, TheCaptionBoxTakesNoMoreThanAPackCanHold) {
+  caption->setFocus();
+  caption->selectAll();
+  QGuiApplication::clipboard()->setText(QString(5'000'000, QLatin1Char('x')));
+  caption->paste();
+  EXPECT_EQ(caption->text().size(), 29967);
+  EXPECT_EQ(levels().Caption().size(), 29967u);
+  EXPECT_EQ(window->statusBar()->currentMessage(),
+            "A caption holds at most 29,967 characters; the rest was left out");
 }
 
 // Four levels, each with one tile of its own painted: tile 21 + level.
