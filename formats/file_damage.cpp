@@ -67,18 +67,22 @@ FileDamage FindDamage(std::span<const std::uint8_t> fileHead) {
   return damage;
 }
 
-std::optional<std::string> DamageWarning(const LoadedVariable& variable,
-                                         std::string_view fileName) {
-  if (!FindLevelPack(variable.LoadedData())) return std::nullopt;
-  const FileDamage damage = FindDamage(variable.FileHead);
-  if (!damage.Any()) return std::nullopt;
-
+std::vector<std::string> DamageFaults(const LoadedVariable& variable) {
   std::vector<std::string> faults;
+  if (!FindLevelPack(variable.LoadedData())) return faults;
+  const FileDamage damage = FindDamage(variable.FileHead);
   if (damage.checksumDiffers) faults.push_back("its checksum does not match its contents");
   if (damage.missingBytes > 0) {
     faults.push_back("it ends " + Count(damage.missingBytes, "byte") + " too early");
   }
   if (damage.incompleteLevels) faults.push_back(LevelsFault(*damage.incompleteLevels));
+  return faults;
+}
+
+std::optional<std::string> DamageWarning(const LoadedVariable& variable,
+                                         std::string_view fileName) {
+  const std::vector<std::string> faults = DamageFaults(variable);
+  if (faults.empty()) return std::nullopt;
 
   std::string text = std::string(fileName) + " seems to be damaged:";
   for (std::size_t i = 0; i < faults.size(); ++i) {
