@@ -92,11 +92,15 @@ int Refuse(std::ostream& err, const std::string& reason, int status = PackToolTr
   return status;
 }
 
-// 5481 as "5,481".
+// 5481 as "5,481". Built a character at a time: GCC 12 at -O3 warns wrongly about insert().
 std::string Thousands(std::size_t n) {
-  std::string digits = std::to_string(n);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 std::string Counted(std::size_t n, std::string_view one, std::string_view many) {
