@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -28,26 +29,27 @@ constexpr const char* DigitGlyphs[10][DigitRows] = {
 static_assert(3 * DigitColumns + 2 * DigitSpacing <= GridColumns * TileSizePerUnit);
 static_assert(DigitRows < SheetNumberBandTiles * TileSizePerUnit);
 
-Rgb TileRgb(TileColour colour) { return colour == BlankColour ? BlankTileRgb : PaintedTileRgb; }
+// Places in a picture's palette: a level's two colours, then the sheet's own.
+enum Colour : std::uint8_t { BlankTile, PaintedTile, SheetBackground, SheetNumber };
+constexpr Rgb LevelPalette[] = {BlankTileRgb, PaintedTileRgb};
+constexpr Rgb SheetPalette[] = {BlankTileRgb, PaintedTileRgb, SheetBackgroundRgb, SheetNumberRgb};
+
+std::uint8_t TileIndex(TileColour colour) {
+  return colour == BlankColour ? BlankTile : PaintedTile;
+}
 
 // A picture being drawn.
 class Canvas {
  public:
-  Canvas(int width, int height) {
+  Canvas(int width, int height, std::span<const Rgb> palette, Colour background) {
     picture_.width = width;
     picture_.height = height;
-    picture_.rgb.resize(3 * static_cast<std::size_t>(width) * height);
+    picture_.palette.assign(palette.begin(), palette.end());
+    picture_.pixels.assign(static_cast<std::size_t>(width) * height, background);
   }
 
-  void Fill(int x, int y, int width, int height, Rgb colour) {
-    if (width <= 0 || height <= 0) return;
-    std::uint8_t* first = At(x, y);
-    for (int i = 0; i < width; ++i) {
-      first[3 * i] = colour.r;
-      first[3 * i + 1] = colour.g;
-      first[3 * i + 2] = colour.b;
-    }
-    CopyRowDown(x, y, width, height);
+  void Fill(int x, int y, int width, int height, Colour colour) {
+    for (int k = 0; k < height; ++k) std::fill_n(At(x, y + k), width, colour);
   }
 
   // The level's tiles with their top left corner at (x, y).
@@ -56,14 +58,12 @@ class Canvas {
       const int top = y + row * tileSize;
       std::uint8_t* out = At(x, top);
       for (int column = 0; column < GridColumns; ++column) {
-        const Rgb colour = TileRgb(tiles[GridColumns * row + column]);
-        for (int i = 0; i < tileSize; ++i, out += 3) {
-          out[0] = colour.r;
-          out[1] = colour.g;
-          out[2] = colour.b;
-        }
+        out = std::fill_n(out, tileSize, TileIndex(tiles[GridColumns * row + column]));
       }
-      CopyRowDown(x, top, GridColumns * tileSize, tileSize);
+      // The tile row's first line, repeated.
+      for (int k = 1; k < tileSize; ++k) {
+        std::copy_n(At(x, top), GridColumns * tileSize, At(x, top + k));
+      }
     }
   }
 
@@ -74,7 +74,7 @@ class Canvas {
       for (int row = 0; row < DigitRows; ++row) {
         for (int column = 0; column < DigitColumns; ++column) {
           if (glyph[row][column] == '#') {
-            Fill(x + column * unit, y + row * unit, unit, unit, SheetNumberRgb);
+            Fill(x + column * unit, y + row * unit, unit, unit, SheetNumber);
           }
         }
       }
@@ -88,13 +88,7 @@ class Canvas {
   Picture picture_;
 
   std::uint8_t* At(int x, int y) {
-    return picture_.rgb.data() + 3 * (static_cast<std::size_t>(y) * picture_.width + x);
-  }
-
-  // Copies the pixels from (x, y) width long into the height - 1 rows below.
-  void CopyRowDown(int x, int y, int width, int height) {
-    const std::uint8_t* first = At(x, y);
-    for (int k = 1; k < height; ++k) std::copy_n(first, 3 * width, At(x, y + k));
+    return picture_.pixels.data() + static_cast<std::size_t>(y) * picture_.width + x;
   }
 };
 }  // namespace
@@ -110,7 +104,7 @@ PictureSize SheetSize(int levelCount, int tileSize) {
 
 Picture LevelPicture(const LevelTiles& tiles, int tileSize) {
   assert(IsValidTileSize(tileSize));
-  Canvas canvas(GridColumns * tileSize, GridRows * tileSize);
+  Canvas canvas(GridColumns * tileSize, GridRows * tileSize, LevelPalette, BlankTile);
   canvas.DrawLevel(tiles, 0, 0, tileSize);
   return canvas.Take();
 }
@@ -118,8 +112,7 @@ Picture LevelPicture(const LevelTiles& tiles, int tileSize) {
 Picture SheetPicture(const LevelSet& levels, int tileSize) {
   const int count = levels.LastLevelIndex() + 1;
   const PictureSize size = SheetSize(count, tileSize);
-  Canvas canvas(size.width, size.height);
-  canvas.Fill(0, 0, size.width, size.height, SheetBackgroundRgb);
+  Canvas canvas(size.width, size.height, SheetPalette, SheetBackground);
   const int unit = tileSize / TileSizePerUnit;
   for (int j = 0; j < count; ++j) {
     const int x = (j % SheetColumns) * SheetCellColumns * tileSize;

@@ -35,16 +35,15 @@ inline constexpr Rgb PaintedTileRgb = {0xFF, 0x00, 0x00};
 inline constexpr Rgb SheetBackgroundRgb = {0x00, 0x00, 0x00};
 inline constexpr Rgb SheetNumberRgb = {0xFF, 0xFF, 0xFF};
 
-// Pixels row by row from the top, each row left to right, 3 bytes a pixel: red, green, blue.
+// A picture as the colours it uses and, for each pixel, row by row from the top and each row left
+// to right, the index of its colour: a level uses 2 colours, a sheet 4.
 struct Picture {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgb;
+  std::vector<Rgb> palette;
+  std::vector<std::uint8_t> pixels;
 
-  Rgb Pixel(int x, int y) const {
-    const std::size_t at = 3 * (static_cast<std::size_t>(y) * width + x);
-    return {rgb[at], rgb[at + 1], rgb[at + 2]};
-  }
+  Rgb Pixel(int x, int y) const { return palette[pixels[static_cast<std::size_t>(y) * width + x]]; }
 };
 
 struct PictureSize {

@@ -11,8 +11,8 @@
 namespace quilvo {
 
 namespace {
-constexpr std::uint8_t BitDepth = 8;
-constexpr std::uint8_t TrueColour = 2;  // RGB, no palette, no alpha
+constexpr std::uint8_t IndexedColour = 3;  // each pixel an index into the palette
+constexpr std::size_t MaxPaletteSize = 256;
 constexpr std::uint8_t NoFilter = 0;
 constexpr std::size_t HeaderDataSize = 13;
 // zlib's output is collected this much at a time.
@@ -35,12 +35,22 @@ void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
   PutWord(out, static_cast<std::uint32_t>(crc));
 }
 
-// Each row after its filter byte, compressed into one zlib stream; false when zlib fails.
-bool CompressRows(const Picture& picture, Bytes& compressed) {
+// The fewest bits a pixel that tell the palette's colours apart: 1, 2, 4 or 8.
+int BitDepth(std::size_t paletteSize) {
+  int depth = 1;
+  while ((std::size_t{1} << depth) < paletteSize) depth *= 2;
+  return depth;
+}
+
+// Each row after its filter byte, its pixels packed depth bits each from the most significant
+// bit, compressed into one zlib stream; false when zlib fails.
+bool CompressRows(const Picture& picture, int depth, Bytes& compressed) {
   z_stream stream{};
   if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
-  const std::size_t rowBytes = 3 * static_cast<std::size_t>(picture.width);
-  std::uint8_t filter = NoFilter;
+  const std::size_t width = static_cast<std::size_t>(picture.width);
+  const int perByte = 8 / depth;
+  Bytes row(1 + (width + perByte - 1) / perByte);
+  row[0] = NoFilter;
   const auto feed = [&](const std::uint8_t* data, std::size_t size, int flush) {
     stream.next_in = const_cast<Bytef*>(data);
     stream.avail_in = static_cast<uInt>(size);
@@ -57,8 +67,13 @@ bool CompressRows(const Picture& picture, Bytes& compressed) {
   };
   bool fed = true;
   for (int y = 0; fed && y < picture.height; ++y) {
-    fed = feed(&filter, 1, Z_NO_FLUSH) &&
-          feed(picture.rgb.data() + y * rowBytes, rowBytes, Z_NO_FLUSH);
+    const std::uint8_t* pixels = picture.pixels.data() + y * width;
+    std::fill(row.begin() + 1, row.end(), 0);
+    for (std::size_t x = 0; x < width; ++x) {
+      const int shift = 8 - depth * (1 + static_cast<int>(x) % perByte);
+      row[1 + x / perByte] |= static_cast<std::uint8_t>(pixels[x] << shift);
+    }
+    fed = feed(row.data(), row.size(), Z_NO_FLUSH);
   }
   fed = fed && feed(nullptr, 0, Z_FINISH);
   deflateEnd(&stream);
@@ -75,18 +90,25 @@ bool HasPngExtension(std::string_view fileName) {
 }
 
 Bytes EncodePng(const Picture& picture) {
+  if (picture.palette.empty() || picture.palette.size() > MaxPaletteSize) return {};
+  const int depth = BitDepth(picture.palette.size());
   Bytes compressed;
-  if (!CompressRows(picture, compressed)) return {};
+  if (!CompressRows(picture, depth, compressed)) return {};
 
   Bytes header;
   PutWord(header, static_cast<std::uint32_t>(picture.width));
   PutWord(header, static_cast<std::uint32_t>(picture.height));
-  header.insert(header.end(), {BitDepth, TrueColour, 0, NoFilter, 0});  // deflate, no interlace
+  // Then deflate, no filter beyond each row's, no interlace.
+  header.insert(header.end(), {static_cast<std::uint8_t>(depth), IndexedColour, 0, 0, 0});
   static_assert(HeaderDataSize == 4 + 4 + 5);
+  Bytes palette;
+  for (const Rgb& colour : picture.palette)
+    palette.insert(palette.end(), {colour.r, colour.g, colour.b});
 
   Bytes png(PngSignature.begin(), PngSignature.end());
-  png.reserve(PngSignature.size() + 3 * 12 + HeaderDataSize + compressed.size());
+  png.reserve(PngSignature.size() + 4 * 12 + HeaderDataSize + palette.size() + compressed.size());
   PutChunk(png, "IHDR", header);
+  PutChunk(png, "PLTE", palette);
   PutChunk(png, "IDAT", compressed);
   PutChunk(png, "IEND", {});
   return png;

@@ -19,8 +19,10 @@ inline constexpr std::string_view PngExtension = ".png";
 // Whether a file name ends in .png, in any case.
 bool HasPngExtension(std::string_view fileName);
 
-// The picture as a PNG file: 8-bit RGB, not interlaced, each row unfiltered, the rows compressed
-// with zlib in one IDAT chunk. Empty only when zlib fails, for want of memory.
+// The picture as a PNG file: its palette, each pixel the index of its colour in as few bits as
+// tell the colours apart (1 for a level, 2 for a sheet), not interlaced, each row unfiltered, the
+// rows compressed with zlib in one IDAT chunk. Empty when the palette is empty or holds more than
+// 256 colours, or when zlib fails for want of memory.
 Bytes EncodePng(const Picture& picture);
 
 // Writes the picture as a PNG file, replacing the file at path safely: on failure whatever was

@@ -5,28 +5,41 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "formats/png_file.h"
 
 namespace quilvo {
 namespace {
 
+// Pixels as a program that shows a PNG gets them: 3 bytes each, red, green and blue.
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  Rgb Pixel(int x, int y) const {
+    const std::size_t at = 3 * (static_cast<std::size_t>(y) * width + x);
+    return {rgb[at], rgb[at + 1], rgb[at + 2]};
+  }
+};
+
 // The picture in a PNG file, read by libpng, which checks every chunk's CRC; nothing when libpng
 // refuses the file.
-std::optional<Picture> DecodePng(const Bytes& png) {
+std::optional<RgbImage> DecodePng(const Bytes& png) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
   image.format = PNG_FORMAT_RGB;
-  Picture picture;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
+  RgbImage decoded;
+  decoded.width = static_cast<int>(image.width);
+  decoded.height = static_cast<int>(image.height);
+  decoded.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, decoded.rgb.data(), 0, nullptr)) {
     png_image_free(&image);
     return std::nullopt;
   }
-  return picture;
+  return decoded;
 }
 
 // A level with its top left interior tile, its bottom right one and one ring tile painted.
@@ -45,7 +58,7 @@ Rgb Expected(const LevelTiles& tiles, int tile) {
 TEST(LevelPicture, AOneLevelPackIsItsLevelAPixelATileAsPngPixels) {
   LevelSet levels;
   levels.SetLevel(0, Corners());
-  const std::optional<Picture> decoded = DecodePng(EncodePng(PackPicture(levels, 1)));
+  const std::optional<RgbImage> decoded = DecodePng(EncodePng(PackPicture(levels, 1)));
   ASSERT_TRUE(decoded);
   ASSERT_EQ(decoded->width, 20);
   ASSERT_EQ(decoded->height, 11);
@@ -60,15 +73,15 @@ TEST(LevelPicture, AOneLevelPackIsItsLevelAPixelATileAsPngPixels) {
 TEST(LevelPicture, EachTileIsASquareOfTheChosenSize) {
   const int size = 5;
   const Picture picture = LevelPicture(Corners(), size);
-  const std::optional<Picture> decoded = DecodePng(EncodePng(picture));
+  const std::optional<RgbImage> decoded = DecodePng(EncodePng(picture));
   ASSERT_TRUE(decoded);
   ASSERT_EQ(decoded->width, 20 * size);
   ASSERT_EQ(decoded->height, 11 * size);
-  EXPECT_EQ(decoded->rgb, picture.rgb);
   for (int y = 0; y < decoded->height; ++y) {
     for (int x = 0; x < decoded->width; ++x) {
       const int tile = GridColumns * (y / size) + x / size;
       ASSERT_EQ(decoded->Pixel(x, y), Expected(Corners(), tile)) << x << ", " << y;
+      ASSERT_EQ(picture.Pixel(x, y), decoded->Pixel(x, y));
     }
   }
   EXPECT_EQ(LevelPicture(BlankLevel()).width, 20 * DefaultTileSize);
@@ -96,10 +109,17 @@ TEST(LevelPicture, SheetsHold8LevelsARowWithTheirNumbersUnder) {
     EXPECT_EQ(SheetSize(c.levels, c.tileSize), c.size);
     const Picture sheet = PackPicture(pack(c.levels), c.tileSize);
     EXPECT_EQ((PictureSize{sheet.width, sheet.height}), c.size);
+    // Every pixel survives the packing of 2 bits a pixel, also in a row's last, partial byte.
+    const std::optional<RgbImage> decoded = DecodePng(EncodePng(sheet));
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ((PictureSize{decoded->width, decoded->height}), c.size);
+    for (int y = 0; y < sheet.height; ++y) {
+      for (int x = 0; x < sheet.width; ++x) ASSERT_EQ(decoded->Pixel(x, y), sheet.Pixel(x, y));
+    }
   }
 
   const int size = 4;  // the smallest size with numbers: digits of one pixel a unit
-  const Picture sheet = DecodePng(EncodePng(SheetPicture(pack(9), size))).value();
+  const RgbImage sheet = DecodePng(EncodePng(SheetPicture(pack(9), size))).value();
   // Level 2 right of level 1 after a gap; level 9 first in the second row.
   EXPECT_EQ(sheet.Pixel(20 * size - 1, 0), PaintedTileRgb);
   EXPECT_EQ(sheet.Pixel(20 * size, 0), SheetBackgroundRgb);
