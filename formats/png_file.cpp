@@ -68,10 +68,10 @@ bool CompressRows(const Picture& picture, int depth, Bytes& compressed) {
   bool fed = true;
   for (int y = 0; fed && y < picture.height; ++y) {
     const std::uint8_t* pixels = picture.pixels.data() + y * width;
-    std::fill(row.begin() + 1, row.end(), 0);
-    for (std::size_t x = 0; x < width; ++x) {
-      const int shift = 8 - depth * (1 + static_cast<int>(x) % perByte);
-      row[1 + x / perByte] |= static_cast<std::uint8_t>(pixels[x] << shift);
+    for (std::size_t at = 1, x = 0; at < row.size(); ++at) {
+      unsigned byte = 0;
+      for (int k = 0; k < perByte; ++k, ++x) byte = byte << depth | (x < width ? pixels[x] : 0u);
+      row[at] = static_cast<std::uint8_t>(byte);
     }
     fed = feed(row.data(), row.size(), Z_NO_FLUSH);
   }
