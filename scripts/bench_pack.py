@@ -4,8 +4,9 @@ process that only reads the same file (bench/read_file_floor), built the same wa
 
 The pack is the benchmarks' worst case: 256 levels, every interior tile in a checkerboard whose
 phase flips from level to level, and a caption of 64 characters outside ASCII. Each round runs
-every program once, in an order that turns from round to round, so that the programs share the
-machine's moods alike. A run is timed from spawn to exit. Prints each program's median time and
+every program once, in an order shuffled anew each round (a program is slower after some than
+after others, a conversion's sync to disk for one), so that the programs share the machine's
+moods alike. A run is timed from spawn to exit. Prints each program's median time and
 the median of its per-round ratios to the floor that read the same file, with the middle half of
 those ratios. The conversions write their files as Save does, synced to disk.
 
@@ -17,6 +18,7 @@ Usage: bench-pack [--rounds N] [--folder DIR] [BUILD_DIR]
 """
 import argparse
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -88,9 +90,9 @@ def main():
         devnull = os.open(os.devnull, os.O_WRONLY)
         for _, command, _ in programs:  # once each, unmeasured, so that every file is cached
             run_once(command, devnull)
-        for round_number in range(args.rounds):
-            turn = round_number % len(programs)
-            for name, command, _ in programs[turn:] + programs[:turn]:
+        order = random.Random(1)
+        for _ in range(args.rounds):
+            for name, command, _ in order.sample(programs, len(programs)):
                 times[name].append(run_once(command, devnull))
         os.close(devnull)
     finally:
