@@ -17,20 +17,31 @@ constexpr std::size_t ReadChunk = 64 * 1024;
 
 FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
                         std::string& contents) {
-  // Non-blocking, so that a FIFO without a writer cannot hang the open; then only a regular file
-  // is read, so that neither can a FIFO or a device.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  struct stat status {};
-  if (fd < 0 || fstat(fd, &status) != 0) {
-    const int reason = errno;
-    if (fd >= 0) close(fd);
+  // Only a regular file is read, so that a FIFO cannot hang the open nor a device be read without
+  // end. What is none is refused before it is opened, for opening a device may act on it; the
+  // open neither waits nor takes a terminal, should something else have taken the file's place.
+  const auto kind = [&path](const struct stat& status) -> FileError {
+    if (S_ISDIR(status.st_mode)) {
+      return "Cannot open " + Quoted(path) + ": it is a folder, not a file.";
+    }
+    if (!S_ISREG(status.st_mode)) {
+      return "Cannot open " + Quoted(path) + ": it is not a regular file.";
+    }
+    return std::nullopt;
+  };
+  const auto unopened = [&path](int reason) {
     return "Cannot open " + Quoted(path) + " for reading (" + SystemReason(reason) + ").";
-  }
+  };
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return unopened(errno);
+  if (FileError error = kind(status)) return error;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return unopened(errno);
   FileError error;
-  if (S_ISDIR(status.st_mode)) {
-    error = "Cannot open " + Quoted(path) + ": it is a folder, not a file.";
-  } else if (!S_ISREG(status.st_mode)) {
-    error = "Cannot open " + Quoted(path) + ": it is not a regular file.";
+  if (fstat(fd, &status) != 0) {
+    error = unopened(errno);
+  } else {
+    error = kind(status);
   }
 
   // The size is a hint only: the file may grow or shrink while it is read.

@@ -1,5 +1,7 @@
 #include "formats/pack_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,6 +124,7 @@ TEST(PackFile, OutcomesOfFilesThatAreNoSoundPack) {
   WriteBytes(dir / "NOTES.8xp", AsBytes("Shopping list\n"));
   WriteBytes(dir / "big.txt", Bytes(MaxPackTextFileSize + 1, '#'));
   std::filesystem::create_directory(dir / "folder.txt");
+  ASSERT_EQ(mkfifo((dir / "fifo.txt").c_str(), 0600), 0);  // with no writer, an open would wait
 
   LevelSet levels;
   const PackReading cut = Read(dir / "CUT.8xp", levels);
@@ -144,6 +147,8 @@ TEST(PackFile, OutcomesOfFilesThatAreNoSoundPack) {
            "\" for reading (No such file or directory)."},
       {"folder.txt", PackReading::Outcome::Unreadable,
        "Cannot open \"" + (dir / "folder.txt").string() + "\": it is a folder, not a file."},
+      {"fifo.txt", PackReading::Outcome::Unreadable,
+       "Cannot open \"" + (dir / "fifo.txt").string() + "\": it is not a regular file."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
