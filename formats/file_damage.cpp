@@ -139,15 +139,18 @@ FileDamage FindDamage(std::span<const std::uint8_t> fileHead) {
   return damage;
 }
 
-std::optional<std::string> DamageWarning(const LoadedVariable& variable,
-                                         std::string_view fileName) {
-  if (!FindLevelPack(variable.LoadedData())) return std::nullopt;
+namespace {
+// The faults of a file decoded as a level pack, in words, and whether any of them is damage to the
+// file rather than only more data than the editor reads.
+std::vector<std::string> Faults(const LoadedVariable& variable, bool& damaged) {
+  std::vector<std::string> faults;
+  damaged = false;
+  if (!FindLevelPack(variable.LoadedData())) return faults;
   const std::span<const std::uint8_t> head = variable.FileHead;
   const FileDamage damage = FindDamage(head);
-  if (!damage.Any()) return std::nullopt;
+  if (!damage.Any()) return faults;
 
   const unsigned w = WordAt(head, SecondDataLengthOffset);
-  std::vector<std::string> faults;
   if (damage.signatureDiffers) faults.push_back(SignatureFault(head));
   if (damage.headerLength) {
     faults.push_back("its variable's header length is " + std::to_string(*damage.headerLength) +
@@ -172,12 +175,26 @@ std::optional<std::string> DamageWarning(const LoadedVariable& variable,
     faults.push_back("it ends " + Count(damage.missingBytes, "byte") + " too early");
   }
   // Levels cut short by the reader's limit in a file that holds them are no damage to the file.
-  const bool damaged = !faults.empty() || (damage.incompleteLevels && damage.unreadBytes == 0);
+  damaged = !faults.empty() || (damage.incompleteLevels && damage.unreadBytes == 0);
   if (damage.unreadBytes > 0) {
     faults.push_back(UnreadFault(damage.unreadBytes, damage.incompleteLevels));
   } else if (damage.incompleteLevels) {
     faults.push_back(LevelsFault(*damage.incompleteLevels));
   }
+  return faults;
+}
+}  // namespace
+
+std::vector<std::string> DamageFaults(const LoadedVariable& variable) {
+  bool damaged = false;
+  return Faults(variable, damaged);
+}
+
+std::optional<std::string> DamageWarning(const LoadedVariable& variable,
+                                         std::string_view fileName) {
+  bool damaged = false;
+  const std::vector<std::string> faults = Faults(variable, damaged);
+  if (faults.empty()) return std::nullopt;
 
   std::string text = damaged ? std::string(fileName) + " seems to be damaged:"
                              : "Not all of " + std::string(fileName) + " was read:";

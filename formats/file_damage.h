@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/variable_file.h"
 
@@ -55,6 +56,10 @@ struct FileDamage {
 // Judges a file from its first bytes: all of them through offset 73 + w, or all the file has when
 // it is shorter (what ReadVar keeps in FileHead).
 FileDamage FindDamage(std::span<const std::uint8_t> fileHead);
+
+// Each fault of a file that Open read and decoded as a level pack, as a phrase for the user ("it
+// ends 3 bytes too early"). Empty when the file is sound or its data holds no level pack.
+std::vector<std::string> DamageFaults(const LoadedVariable& variable);
 
 // The warning for the user about a file that Open read and decoded as a level pack: the file's
 // name and each fault found, and what to do. Nothing when the file is sound. fileName is UTF-8.

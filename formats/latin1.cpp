@@ -60,4 +60,25 @@ std::string Utf8FromLatin1(const std::uint8_t* bytes, std::size_t count) {
   return out;
 }
 
+Utf8Character FirstUtf8Character(std::string_view text) {
+  if (text.empty()) return {};
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xF8   ? 0
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
+  if (length == 0 || length > text.size()) return {};
+  char32_t codePoint = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if (!IsContinuation(byte(k))) return {};
+    codePoint = codePoint << 6 | (byte(k) & 0x3F);
+  }
+  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+  if (codePoint < MinimumCode[length] || surrogate || codePoint > 0x10FFFF) return {};
+  return {codePoint, length};
+}
+
 }  // namespace quilvo

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "formats/latin1.h"
+
 namespace quilvo {
 
 namespace {
@@ -16,37 +18,15 @@ std::string_view TrimLineEnd(std::string_view line) {
   return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
 }
 
-// The code point of the UTF-8 sequence that starts text and its length in bytes; length 0 when
-// text starts with no valid sequence.
-struct Utf8Character {
-  char32_t codePoint = 0;
-  std::size_t length = 0;
-};
-
-Utf8Character FirstCharacter(std::string_view text) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  const std::size_t length = lead >= 0xF8   ? 0
-                             : lead >= 0xF0 ? 4
-                             : lead >= 0xE0 ? 3
-                             : lead >= 0xC0 ? 2
-                                            : 0;
-  if (length == 0 || length > text.size()) return {};
-  char32_t codePoint = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return {};
-    codePoint = codePoint << 6 | (byte(k) & 0x3F);
-  }
-  constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  if (codePoint < Smallest[length] || surrogate || codePoint > 0x10FFFF) return {};
-  return {codePoint, length};
+std::string Counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The character that starts text as a user reads it in a message: quoted when it can be seen.
+LevelTextResult Failure(std::string error) { return {std::nullopt, std::move(error)}; }
+}  // namespace
+
 std::string CharacterName(std::string_view text) {
-  const Utf8Character c = FirstCharacter(text);
+  const Utf8Character c = FirstUtf8Character(text);
   switch (c.codePoint) {
     case U' ':
       return "a space";
@@ -63,13 +43,6 @@ std::string CharacterName(std::string_view text) {
   if (c.length == 0 || control) return "a character that cannot be shown";
   return "\u201C" + std::string(text.substr(0, c.length)) + "\u201D";
 }
-
-std::string Counted(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-LevelTextResult Failure(std::string error) { return {std::nullopt, std::move(error)}; }
-}  // namespace
 
 std::string LevelToText(const LevelTiles& tiles) {
   std::string text;

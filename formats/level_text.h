@@ -30,4 +30,8 @@ std::string LevelToText(const LevelTiles& tiles);
 // line, no '\n' after the last line, and blank lines after it. Anything else fails with an error.
 LevelTextResult LevelFromText(std::string_view text);
 
+// The character that starts text (UTF-8) as a message names it: quoted when it can be seen
+// ("“x”"), in words otherwise ("a tab", "a character that cannot be shown"). text is not empty.
+std::string CharacterName(std::string_view text);
+
 }  // namespace quilvo

@@ -1,12 +1,58 @@
 #include "formats/pack_file.h"
 
+#include <span>
+
 #include "formats/file_damage.h"
+#include "formats/file_reading.h"
 #include "formats/level_pack.h"
+#include "formats/pack_text.h"
+#include "formats/safe_file.h"
 
 namespace quilvo {
 
+namespace {
+
+PackReading ReadPackText(const std::filesystem::path& path, LevelSet& levels) {
+  PackReading reading;
+  std::string text;
+  if (const FileError error = ReadFileStart(path, MaxPackTextFileSize + 1, text)) {
+    reading.outcome = PackReading::Outcome::Unreadable;
+    reading.error = *error;
+    return reading;
+  }
+  if (text.size() > MaxPackTextFileSize) {
+    reading.outcome = PackReading::Outcome::NotAPack;
+    reading.error = "it is larger than the text of any level pack (over " +
+                    std::to_string(MaxPackTextFileSize) + " bytes)";
+    return reading;
+  }
+  PackTextResult read = PackFromText(text);
+  if (!read.levels) {
+    reading.outcome = PackReading::Outcome::NotAPack;
+    reading.error = std::move(read.error);
+    return reading;
+  }
+  // Handed over as the calculator's file is read: slots above the last level keep their tiles.
+  const LevelSet& fresh = *read.levels;
+  levels.SetCaption(fresh.Caption());
+  levels.SetLastLevelIndex(fresh.LastLevelIndex());
+  for (int j = 0; j <= fresh.LastLevelIndex(); ++j) levels.SetLevel(j, fresh.Level(j));
+  levels.SetCurrentLevel(0);
+  return reading;
+}
+
+}  // namespace
+
+bool IsPackTextFile(const std::filesystem::path& path) {
+  return HasPackTextExtension(path.filename().string());
+}
+
 PackReading ReadPackFile(const std::filesystem::path& path, std::string_view fileName,
                          LevelSet& levels, LoadedVariable& loaded) {
+  if (IsPackTextFile(path)) {
+    loaded = LoadedVariable{};
+    return ReadPackText(path, levels);
+  }
   PackReading reading;
   if (const FileError error = ReadVar(path, loaded)) {
     reading.outcome = PackReading::Outcome::Unreadable;
@@ -30,6 +76,11 @@ std::size_t PackFileSize(std::size_t captionBytes, int n) {
 
 FileError WritePackFile(const std::filesystem::path& path, std::string_view fileTitle,
                         const LevelSet& levels) {
+  if (IsPackTextFile(path)) {
+    const std::string text = PackToText(levels);
+    return ReplaceFileContents(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  }
   return WriteVar(path, fileTitle, EncodeLevelPack(levels));
 }
 

@@ -18,6 +18,13 @@ namespace quilvo {
 inline constexpr std::size_t MaxCaptionBytes = MaxPayloadSize - LevelPackSize(0, 0);
 static_assert(MaxCaptionBytes == 29967);
 
+// A pack's file is in one of two forms, told by its name: a name ending in .txt (any case) holds
+// the text form (formats/pack_text.h), any other name the calculator's program file (.8xp).
+bool IsPackTextFile(const std::filesystem::path& path);
+
+// The largest text that is read as a pack: far more than the text of any pack an .8xp can hold.
+inline constexpr std::size_t MaxPackTextFileSize = 1 << 20;
+
 // What reading a pack's file came to.
 struct PackReading {
   enum class Outcome {
@@ -26,24 +33,29 @@ struct PackReading {
     NotAPack,    // the file holds no level pack; nothing in the level set changed
   };
   Outcome outcome = Outcome::Read;
-  // Unreadable: what went wrong, naming the file. NotAPack: why the data is no pack.
+  // Unreadable: what went wrong, naming the file. NotAPack: why the data is no pack; for a text,
+  // the line and what was expected there ("line 14: expected 18 characters of # and ., found 17").
   std::string error;
-  // Read: what is wrong with a damaged file, for the user, or nothing when it is sound.
+  // Read: what is wrong with a damaged .8xp file, for the user, or nothing when it is sound. A text
+  // that is read is whole, so it is never damaged.
   std::optional<std::string> damage;
 };
 
-// Reads the pack of the file at path into levels: the caption, the last level index and slots
-// 0..N, with level 0 current; slots above N keep their tiles. loaded takes what the reader found in
-// the file. fileName (UTF-8) names the file in the damage warning.
+// Reads the pack of the file at path into levels, in the form that its name tells: the caption, the
+// last level index and slots 0..N, with level 0 current; slots above N keep their tiles. A text is
+// read whole before anything in levels changes. loaded takes what the reader found in an .8xp file,
+// and is emptied for a text. fileName (UTF-8) names the file in the damage warning.
 PackReading ReadPackFile(const std::filesystem::path& path, std::string_view fileName,
                          LevelSet& levels, LoadedVariable& loaded);
 
-// Bytes of the file that WritePackFile writes for a caption of captionBytes bytes as stored and
-// last level index n.
+// Bytes of the .8xp file that WritePackFile writes for a caption of captionBytes bytes as stored
+// and last level index n.
 std::size_t PackFileSize(std::size_t captionBytes, int n);
 
-// Writes the caption and levels 0..LastLevelIndex as the program that the file title names,
-// replacing the file at path safely: on failure whatever was there is unchanged.
+// Writes the caption and levels 0..LastLevelIndex in the form that path's name tells, replacing the
+// file at path safely: on failure whatever was there is unchanged. An .8xp file holds the program
+// that the file title names, and is refused before anything is written when the title gives no
+// program name (ProgramNameRule says why); a text needs no such name.
 [[nodiscard]] FileError WritePackFile(const std::filesystem::path& path, std::string_view fileTitle,
                                       const LevelSet& levels);
 

@@ -1,0 +1,258 @@
+#include "cli/pack_tool.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "formats/file_damage.h"
+#include "formats/latin1.h"
+#include "formats/level_picture.h"
+#include "formats/pack_file.h"
+#include "formats/pack_text.h"
+#include "formats/png_file.h"
+#include "formats/program_name.h"
+#include "quilvo_version.h"
+
+namespace quilvo {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::string_view ProgramName = "quilvo-pack";
+
+constexpr std::string_view Usage =
+    R"(Usage: quilvo-pack convert [--scale N] IN OUT
+       quilvo-pack check FILE...
+       quilvo-pack info FILE
+       quilvo-pack --help | --version
+
+Checks and converts level packs of Quilvo, a game for the TI-83 Plus: the calculator's program
+files (.8xp) and their text form (.txt), one a pack, told apart by their names.
+
+Commands:
+  convert IN OUT  Converts the pack IN (.8xp or .txt) to OUT: an .8xp, a .txt, or a .png
+                  picture (a pack of one level gives the level, a larger one a sheet of all
+                  levels, 8 a row, numbered). An .8xp holds the program that OUT's name names:
+                  1 to 8 letters A-Z and digits 0-9, starting with a letter. OUT is written only
+                  when all went well, and a damaged IN is refused.
+    --scale N     Pixels a tile of a .png, 1 to 32 (default 8).
+  check FILE...   One line a file: sound, damaged, or not a level pack, and why.
+  info FILE       The caption, the number of levels, the size as an .8xp file, and whether
+                  that fits the RAM a TI-83 Plus has free.
+
+Exit status: 0 when every file is sound and all is done; 1 when a file is damaged;
+2 for a usage error, or a file that is no level pack, cannot be read or cannot be written.
+)";
+
+// Parts of a command line.
+struct Arguments {
+  std::vector<std::string> operands;
+  std::optional<std::string> scale;
+  bool help = false;
+  bool version = false;
+  std::string error;  // a usage error
+};
+
+Arguments Parse(std::span<const std::string> arguments) {
+  Arguments parsed;
+  bool optionsEnd = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
+      parsed.operands.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnd = true;
+    } else if (argument == "--help" || argument == "-h") {
+      parsed.help = true;
+    } else if (argument == "--version") {
+      parsed.version = true;
+    } else if (argument == "--scale" || argument.starts_with("--scale=")) {
+      if (argument == "--scale" && i + 1 == arguments.size()) {
+        parsed.error = "--scale needs a number of pixels";
+      } else {
+        parsed.scale = argument == "--scale" ? arguments[++i] : argument.substr(8);
+      }
+    } else if (parsed.error.empty()) {
+      parsed.error = "unknown option " + argument;
+    }
+  }
+  return parsed;
+}
+
+int UsageError(std::ostream& err, const std::string& reason) {
+  err << ProgramName << ": " << reason << "\n\n" << Usage;
+  return PackToolTrouble;
+}
+
+int Refuse(std::ostream& err, const std::string& reason, int status = PackToolTrouble) {
+  err << ProgramName << ": " << reason << '\n';
+  return status;
+}
+
+// 5481 as "5,481". Built a character at a time: GCC 12 at -O3 warns wrongly about insert().
+std::string Thousands(std::size_t n) {
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string Counted(std::size_t n, std::string_view one, std::string_view many) {
+  return Thousands(n) + " " + std::string(n == 1 ? one : many);
+}
+
+// The faults of a damaged file on one line: "its checksum does not match its contents; ...".
+std::string FaultsLine(const LoadedVariable& loaded) {
+  std::string line;
+  for (const std::string& fault : DamageFaults(loaded)) {
+    if (!line.empty()) line += "; ";
+    line += fault;
+  }
+  return line;
+}
+
+// A pack read from a file named on the command line.
+struct ReadPack {
+  PackReading reading;
+  LevelSet levels;
+  LoadedVariable loaded;
+};
+
+ReadPack Read(const std::string& name) {
+  ReadPack pack;
+  const fs::path path(name);
+  pack.reading = ReadPackFile(path, path.filename().string(), pack.levels, pack.loaded);
+  return pack;
+}
+
+int Convert(const Arguments& arguments, std::ostream& err) {
+  if (arguments.operands.size() != 3) return UsageError(err, "convert takes IN and OUT");
+  const std::string& in = arguments.operands[1];
+  const std::string& out = arguments.operands[2];
+  const std::string outName = fs::path(out).filename().string();
+  const bool picture = HasPngExtension(outName);
+  if (!picture && !HasPackTextExtension(outName) && !HasProgramFileExtension(outName)) {
+    return UsageError(err, "OUT must end in .8xp, .txt or .png: " + out);
+  }
+  int scale = DefaultTileSize;
+  if (arguments.scale) {
+    if (!picture) return UsageError(err, "--scale is for a .png OUT only");
+    const std::string& text = *arguments.scale;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (error != std::errc() || end != text.data() + text.size() || !IsValidTileSize(scale)) {
+      return UsageError(err, "--scale takes a number of pixels from 1 to " +
+                                 std::to_string(MaxTileSize) + ", not " + text);
+    }
+  }
+  if (HasPngExtension(fs::path(in).filename().string())) {
+    return Refuse(err, "cannot read " + in + ": a pack is read from an .8xp or a .txt file");
+  }
+
+  // All in memory first: when OUT is IN under another name, IN stays as it was until the new
+  // content is complete.
+  const ReadPack pack = Read(in);
+  switch (pack.reading.outcome) {
+    case PackReading::Outcome::Unreadable:
+      return Refuse(err, pack.reading.error);
+    case PackReading::Outcome::NotAPack:
+      return Refuse(err, in + " is not a level pack: " + pack.reading.error + ".");
+    case PackReading::Outcome::Read:
+      break;
+  }
+  if (pack.reading.damage) {
+    return Refuse(err,
+                  in + " is damaged: " + FaultsLine(pack.loaded) + ". Nothing was written; open " +
+                      "it in the editor to check its levels, and save it from there.",
+                  PackToolDamaged);
+  }
+  const FileError error = picture ? WritePngFile(out, PackPicture(pack.levels, scale))
+                                  : WritePackFile(out, outName, pack.levels);
+  if (error) return Refuse(err, *error);
+  return PackToolSuccess;
+}
+
+int Check(const Arguments& arguments, std::ostream& out) {
+  int status = PackToolSuccess;
+  for (std::size_t i = 1; i < arguments.operands.size(); ++i) {
+    const std::string& name = arguments.operands[i];
+    const ReadPack pack = Read(name);
+    out << name << ": ";
+    if (pack.reading.outcome == PackReading::Outcome::Unreadable) {
+      out << "cannot be read: " << pack.reading.error << '\n';
+      status = PackToolTrouble;
+    } else if (pack.reading.outcome == PackReading::Outcome::NotAPack) {
+      out << "not a level pack: " << pack.reading.error << '\n';
+      status = PackToolTrouble;
+    } else if (pack.reading.damage) {
+      out << "damaged: " << FaultsLine(pack.loaded) << ".\n";
+      status = std::max(status, PackToolDamaged);
+    } else {
+      std::error_code ec;
+      const std::uintmax_t size = fs::file_size(name, ec);
+      out << "sound, " << Counted(pack.levels.LastLevelIndex() + 1, "level", "levels");
+      if (!ec) out << ", " << Counted(size, "byte", "bytes");
+      out << '\n';
+    }
+  }
+  return status;
+}
+
+int Info(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.operands.size() != 2) return UsageError(err, "info takes one FILE");
+  const std::string& name = arguments.operands[1];
+  const ReadPack pack = Read(name);
+  switch (pack.reading.outcome) {
+    case PackReading::Outcome::Unreadable:
+      return Refuse(err, pack.reading.error);
+    case PackReading::Outcome::NotAPack:
+      return Refuse(err, name + " is not a level pack: " + pack.reading.error + ".");
+    case PackReading::Outcome::Read:
+      break;
+  }
+  const LevelSet& levels = pack.levels;
+  const Bytes caption = Latin1FromUtf8(levels.Caption());
+  const std::size_t size = PackFileSize(caption.size(), levels.LastLevelIndex());
+  out << "Caption: " << CaptionBytesToText(caption) << '\n'
+      << "Levels: " << levels.LastLevelIndex() + 1 << '\n'
+      << "Size as an .8xp file: " << Counted(size, "byte", "bytes") << '\n'
+      << "Fits a TI-83 Plus's free RAM (about " << Thousands(Ti83PlusFreeRam)
+      << " bytes): " << (size <= Ti83PlusFreeRam ? "yes" : "no") << '\n';
+  if (pack.reading.damage) {
+    out << "Damaged: " << FaultsLine(pack.loaded) << ".\n";
+    return PackToolDamaged;
+  }
+  return PackToolSuccess;
+}
+}  // namespace
+
+int RunPackTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
+  const Arguments parsed = Parse(arguments);
+  if (parsed.help) {
+    out << Usage;
+    return PackToolSuccess;
+  }
+  if (parsed.version) {
+    out << ProgramName << ' ' << QUILVO_VERSION << '\n';
+    return PackToolSuccess;
+  }
+  if (!parsed.error.empty()) return UsageError(err, parsed.error);
+  if (parsed.operands.empty()) return UsageError(err, "no command given");
+
+  const std::string& command = parsed.operands[0];
+  if (command == "convert") return Convert(parsed, err);
+  if (parsed.scale) return UsageError(err, "--scale is for convert only");
+  if (command == "check") {
+    if (parsed.operands.size() < 2) return UsageError(err, "check takes one FILE or more");
+    return Check(parsed, out);
+  }
+  if (command == "info") return Info(parsed, out, err);
+  return UsageError(err, "unknown command " + command);
+}
+
+}  // namespace quilvo

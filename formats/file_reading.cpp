@@ -1,0 +1,69 @@
+#include "formats/file_reading.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace quilvo {
+
+namespace {
+// How much is asked for at a time while the file's size is not known.
+constexpr std::size_t ReadChunk = 64 * 1024;
+}  // namespace
+
+FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+                        std::string& contents) {
+  // Only a regular file is read, so that a FIFO cannot hang the open nor a device be read without
+  // end. What is none is refused before it is opened, for opening a device may act on it; the
+  // open neither waits nor takes a terminal, should something else have taken the file's place.
+  const auto kind = [&path](const struct stat& status) -> FileError {
+    if (S_ISDIR(status.st_mode)) {
+      return "Cannot open " + Quoted(path) + ": it is a folder, not a file.";
+    }
+    if (!S_ISREG(status.st_mode)) {
+      return "Cannot open " + Quoted(path) + ": it is not a regular file.";
+    }
+    return std::nullopt;
+  };
+  const auto unopened = [&path](int reason) {
+    return "Cannot open " + Quoted(path) + " for reading (" + SystemReason(reason) + ").";
+  };
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return unopened(errno);
+  if (FileError error = kind(status)) return error;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return unopened(errno);
+  FileError error;
+  if (fstat(fd, &status) != 0) {
+    error = unopened(errno);
+  } else {
+    error = kind(status);
+  }
+
+  // The size is a hint only: the file may grow or shrink while it is read.
+  std::string read;
+  while (!error && read.size() < maxBytes) {
+    const std::size_t hint = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    const std::size_t want = std::min(maxBytes, std::max(hint + 1, read.size() + ReadChunk));
+    const std::size_t got = read.size();
+    read.resize(want);
+    const ssize_t n = ::read(fd, read.data() + got, want - got);
+    if (n < 0 && errno == EINTR) {
+      read.resize(got);
+      continue;
+    }
+    if (n < 0) error = "Cannot read " + Quoted(path) + " (" + SystemReason(errno) + ").";
+    read.resize(got + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    if (n == 0) break;
+  }
+  close(fd);
+  if (error) return error;
+  contents = std::move(read);
+  return std::nullopt;
+}
+
+}  // namespace quilvo

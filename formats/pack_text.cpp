@@ -1,0 +1,326 @@
+#include "formats/pack_text.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "formats/latin1.h"
+#include "formats/level_text.h"
+
+namespace quilvo {
+
+namespace {
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view LineEndBlanks = " \t\r";
+constexpr std::string_view BlankText = " \t\r\n";
+constexpr char HexDigits[] = "0123456789ABCDEF";
+// A line quoted in a message is cut after this many characters.
+constexpr std::size_t QuotedCharacters = 40;
+
+// Whether the caption writes byte b as \xHH: the control characters of ISO 8859-1.
+constexpr bool IsEscapedByte(std::uint8_t b) { return b < 0x20 || (b >= 0x7F && b <= 0x9F); }
+
+// What each character of a level line stands for.
+enum class TileChar : std::uint8_t { Other, Blank, Painted };
+constexpr auto TileChars = [] {
+  std::array<TileChar, 256> table{};
+  table[static_cast<unsigned char>(BlankTileChar)] = TileChar::Blank;
+  table[static_cast<unsigned char>(PaintedTileChar)] = TileChar::Painted;
+  return table;
+}();
+
+// The lines of a text, each without its line end and the blanks before it.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : rest_(text) {}
+
+  // The next line; false at the end of the text. A text that ends with LF has no line after it.
+  bool Next(std::string_view& line) {
+    if (rest_.empty()) {
+      if (!ended_) ++number_;
+      ended_ = true;
+      return false;
+    }
+    ++number_;
+    const std::size_t end = rest_.find('\n');
+    line = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+    const std::size_t last = line.find_last_not_of(LineEndBlanks);
+    line = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
+    return true;
+  }
+
+  // Whether only blanks and line ends are left.
+  bool RestIsBlank() const { return rest_.find_first_not_of(BlankText) == std::string_view::npos; }
+
+  // The number of the line that Next returned last, counted from 1; once Next found the end of
+  // the text, the number after the last line.
+  int Number() const { return number_; }
+  // Whether Next found the end of the text.
+  bool Ended() const { return ended_; }
+
+ private:
+  std::string_view rest_;
+  int number_ = 0;
+  bool ended_ = false;
+};
+
+// A line as a message shows it: in quotes, cut short when long, with what cannot be shown replaced.
+std::string Shown(std::string_view line) {
+  if (line.empty()) return "an empty line";
+  std::string shown = "\u201C";
+  std::size_t characters = 0;
+  while (!line.empty()) {
+    if (characters == QuotedCharacters) {
+      shown += "\u2026";
+      break;
+    }
+    const Utf8Character c = FirstUtf8Character(line);
+    const bool control = c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint < 0xA0);
+    if (c.length == 0 || control) {
+      shown += "\uFFFD";
+    } else {
+      shown += line.substr(0, c.length);
+    }
+    line.remove_prefix(std::max<std::size_t>(c.length, 1));
+    ++characters;
+  }
+  return shown + "\u201D";
+}
+
+std::string InQuotes(std::string_view text) { return "\u201C" + std::string(text) + "\u201D"; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string HexEscape(std::uint8_t b) {
+  return {'\\', 'x', HexDigits[b >> 4], HexDigits[b & 0x0F]};
+}
+
+// Reads a pack's text into a set of its own, which is handed over only once the whole text has
+// been read: a text refused half-way leaves nothing half-loaded.
+class PackTextReader {
+ public:
+  explicit PackTextReader(std::string_view text) : lines_(text) {}
+
+  PackTextResult Read() {
+    std::string_view line;
+    if (!lines_.Next(line) || line != PackTextHeader) {
+      return Fail("expected " + InQuotes(PackTextHeader), line);
+    }
+
+    std::string_view caption;
+    const bool captionLine = lines_.Next(line) && line.starts_with(PackTextCaptionKey);
+    if (captionLine) caption = line.substr(PackTextCaptionKey.size());
+    if (!captionLine || (!caption.empty() && caption.front() != ' ')) {
+      return Fail("expected " + InQuotes(std::string(PackTextCaptionKey) + " ") +
+                      " and the pack\u2019s caption",
+                  line);
+    }
+    if (!caption.empty()) caption.remove_prefix(1);
+    Bytes captionBytes;
+    if (!ReadCaption(caption, PackTextCaptionKey.size() + 2, captionBytes)) return Failed();
+    levels_.SetCaption(Utf8FromLatin1(captionBytes.data(), captionBytes.size()));
+
+    // Each level: an empty line, its number and its rows. Empty lines may end the text.
+    int count = 0;
+    while (count == 0 || !lines_.RestIsBlank()) {
+      const std::string name = std::string(PackTextLevelKey) + std::to_string(count + 1);
+      if (!lines_.Next(line) || !line.empty()) {
+        return Fail("expected an empty line before " + InQuotes(name) +
+                        (count > 0 ? " or the end of the text" : ""),
+                    line);
+      }
+      const bool named = lines_.Next(line) && line == name;
+      if (count == LevelSlotCount) {
+        return Fail("expected the end of the text, as a pack holds at most " +
+                        std::to_string(LevelSlotCount) + " levels",
+                    line);
+      }
+      if (!named) return Fail("expected " + InQuotes(name), line);
+      if (!ReadLevel(count)) return Failed();
+      ++count;
+    }
+    levels_.SetLastLevelIndex(count - 1);
+    return {std::move(levels_), {}};
+  }
+
+ private:
+  Lines lines_;
+  LevelSet levels_;
+  std::string error_;
+
+  PackTextResult Failed() { return {std::nullopt, std::move(error_)}; }
+
+  // The error that the line last read, or the end of the text, is not what was expected.
+  PackTextResult Fail(const std::string& expected, std::string_view line) {
+    FailAt(expected + ", found " + (lines_.Ended() ? "the end of the text" : Shown(line)));
+    return Failed();
+  }
+
+  void FailAt(const std::string& message) {
+    error_ = "line " + std::to_string(lines_.Number()) + ": " + message;
+  }
+
+  // The caption's bytes from its text, whose first character is at the column given.
+  bool ReadCaption(std::string_view text, std::size_t column, Bytes& bytes) {
+    const auto at = [&column] { return " at column " + std::to_string(column); };
+    while (!text.empty()) {
+      if (text.front() == '\\') {
+        if (text.starts_with("\\\\")) {
+          bytes.push_back('\\');
+          text.remove_prefix(2);
+          column += 2;
+          continue;
+        }
+        const int high = text.size() >= 4 && text[1] == 'x' ? HexValue(text[2]) : -1;
+        const int low = high >= 0 ? HexValue(text[3]) : -1;
+        if (low < 0) {
+          FailAt("expected \\\\ or \\x and two hexadecimal digits" + at() + ", found " +
+                 Shown(text.substr(0, 4)));
+          return false;
+        }
+        if (high == 0 && low == 0) {
+          FailAt("expected a byte from \\x01 to \\xFF" + at() +
+                 ", found \\x00: a caption holds no zero byte");
+          return false;
+        }
+        bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
+        text.remove_prefix(4);
+        column += 4;
+        continue;
+      }
+      const Utf8Character c = FirstUtf8Character(text);
+      if (c.length == 0) {
+        FailAt("expected UTF-8 text" + at() + ", found a byte that is not UTF-8");
+        return false;
+      }
+      if (c.codePoint > 0xFF) {
+        FailAt("expected a character of ISO 8859-1" + at() + ", found " + CharacterName(text) +
+               ", which a pack cannot store");
+        return false;
+      }
+      const auto b = static_cast<std::uint8_t>(c.codePoint);
+      if (IsEscapedByte(b)) {
+        FailAt("expected " + HexEscape(b) + at() + ", found " + CharacterName(text));
+        return false;
+      }
+      bytes.push_back(b);
+      text.remove_prefix(c.length);
+      ++column;
+    }
+    return true;
+  }
+
+  // The 9 rows of level slot.
+  bool ReadLevel(int slot) {
+    // A new slot of a fresh set: its ring is blank already.
+    LevelTiles& tiles = levels_.StoredLevel(slot);
+    for (int row = 1; row <= InteriorRows; ++row) {
+      std::string_view line;
+      bool other = !lines_.Next(line) || line.size() != InteriorColumns;
+      if (!other) {
+        TileColour* out = tiles.data() + GridColumns * row + 1;
+        for (std::size_t column = 0; column < InteriorColumns; ++column) {
+          const TileChar c = TileChars[static_cast<unsigned char>(line[column])];
+          other |= c == TileChar::Other;
+          out[column] = c == TileChar::Painted ? PaintedColour : BlankColour;
+        }
+      }
+      if (other) {
+        RowError(line);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void RowError(std::string_view line) {
+    const std::string expected = "expected " + std::to_string(InteriorColumns) + " characters of " +
+                                 PaintedTileChar + " and " + BlankTileChar + ", found ";
+    const std::size_t bad = line.find_first_not_of(std::string{PaintedTileChar, BlankTileChar});
+    if (lines_.Ended()) {
+      FailAt(expected + "the end of the text");
+    } else if (line.empty()) {
+      FailAt(expected + "an empty line");
+    } else if (bad != std::string_view::npos) {
+      // Every character before it is one byte, so the byte offset counts characters.
+      FailAt(expected + CharacterName(line.substr(bad)) + " at column " + std::to_string(bad + 1));
+    } else {
+      FailAt(expected + std::to_string(line.size()));
+    }
+  }
+};
+}  // namespace
+bool HasPackTextExtension(std::string_view fileName) {
+  if (fileName.size() < PackTextExtension.size()) return false;
+  const std::string_view end = fileName.substr(fileName.size() - PackTextExtension.size());
+  return std::equal(end.begin(), end.end(), PackTextExtension.begin(), [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
+}
+
+std::string CaptionBytesToText(std::span<const std::uint8_t> captionBytes) {
+  std::string text;
+  text.reserve(captionBytes.size() + 8);
+  for (std::size_t i = 0; i < captionBytes.size(); ++i) {
+    const std::uint8_t b = captionBytes[i];
+    const bool endingSpace = b == ' ' && i + 1 == captionBytes.size();
+    if (b == '\\') {
+      text += "\\\\";
+    } else if (IsEscapedByte(b) || endingSpace) {
+      text += HexEscape(b);
+    } else if (b < 0x80) {
+      text += static_cast<char>(b);
+    } else {
+      text += static_cast<char>(0xC0 | b >> 6);
+      text += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return text;
+}
+
+std::string PackToText(const LevelSet& levels) {
+  const Bytes caption = Latin1FromUtf8(levels.Caption());
+  const int count = levels.LastLevelIndex() + 1;
+  std::string text;
+  // Each level: the empty line, "Level NNN" and its rows.
+  text.reserve(PackTextHeader.size() + PackTextCaptionKey.size() + 4 * caption.size() + 3 +
+               static_cast<std::size_t>(count) * (PackTextLevelKey.size() + 6 + LevelTextSize));
+  text += PackTextHeader;
+  text += '\n';
+  text += PackTextCaptionKey;
+  if (!caption.empty()) {
+    text += ' ';
+    text += CaptionBytesToText(caption);
+  }
+  text += '\n';
+  for (int j = 0; j < count; ++j) {
+    text += '\n';
+    text += PackTextLevelKey;
+    text += std::to_string(j + 1);
+    text += '\n';
+    const LevelTiles& tiles = levels.Level(j);
+    for (int row = 1; row <= InteriorRows; ++row) {
+      char line[InteriorColumns + 1];
+      const TileColour* in = tiles.data() + GridColumns * row + 1;
+      for (int column = 0; column < InteriorColumns; ++column) {
+        line[column] = in[column] == BlankColour ? BlankTileChar : PaintedTileChar;
+      }
+      line[InteriorColumns] = '\n';
+      text.append(line, sizeof line);
+    }
+  }
+  return text;
+}
+
+PackTextResult PackFromText(std::string_view text) {
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  return PackTextReader(text).Read();
+}
+
+}  // namespace quilvo

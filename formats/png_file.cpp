@@ -1,0 +1,126 @@
+#include "formats/png_file.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+
+#include "formats/safe_file.h"
+
+namespace quilvo {
+
+namespace {
+constexpr std::uint8_t IndexedColour = 3;  // each pixel an index into the palette
+constexpr std::size_t MaxPaletteSize = 256;
+constexpr std::uint8_t NoFilter = 0;
+constexpr std::size_t HeaderDataSize = 13;
+// zlib's output is collected this much at a time.
+constexpr std::size_t DeflateChunk = 64 * 1024;
+
+void PutWord(Bytes& out, std::uint32_t word) {
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<std::uint8_t>(word >> shift));
+}
+
+// A chunk: its data's length, its type, the data, and the CRC of the type and the data.
+void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
+  PutWord(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeStart = out.size();
+  out.insert(out.end(), type.begin(), type.end());
+  out.insert(out.end(), data.begin(), data.end());
+  // zlib's crc32 takes at most 4 GiB at a time, more than any picture here comes to.
+  const uLong crc = crc32(crc32(0, nullptr, 0), out.data() + typeStart,
+                          static_cast<uInt>(out.size() - typeStart));
+  PutWord(out, static_cast<std::uint32_t>(crc));
+}
+
+// The fewest bits a pixel that tell the palette's colours apart: 1, 2, 4 or 8.
+int BitDepth(std::size_t paletteSize) {
+  int depth = 1;
+  while ((std::size_t{1} << depth) < paletteSize) depth *= 2;
+  return depth;
+}
+
+// Each row after its filter byte, its pixels packed depth bits each from the most significant
+// bit, compressed into one zlib stream; false when zlib fails.
+bool CompressRows(const Picture& picture, int depth, Bytes& compressed) {
+  z_stream stream{};
+  if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
+  const std::size_t width = static_cast<std::size_t>(picture.width);
+  const int perByte = 8 / depth;
+  Bytes row(1 + (width + perByte - 1) / perByte);
+  row[0] = NoFilter;
+  const auto feed = [&](const std::uint8_t* data, std::size_t size, int flush) {
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(size);
+    int status = Z_OK;
+    do {
+      const std::size_t done = compressed.size();
+      compressed.resize(done + DeflateChunk);
+      stream.next_out = compressed.data() + done;
+      stream.avail_out = static_cast<uInt>(DeflateChunk);
+      status = deflate(&stream, flush);
+      compressed.resize(compressed.size() - stream.avail_out);
+    } while (status == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
+    return status == Z_OK || status == Z_BUF_ERROR || (flush == Z_FINISH && status == Z_STREAM_END);
+  };
+  bool fed = true;
+  for (int y = 0; fed && y < picture.height; ++y) {
+    const std::uint8_t* pixels = picture.pixels.data() + y * width;
+    for (std::size_t at = 1, x = 0; at < row.size(); ++at) {
+      unsigned byte = 0;
+      for (int k = 0; k < perByte; ++k, ++x) byte = byte << depth | (x < width ? pixels[x] : 0u);
+      row[at] = static_cast<std::uint8_t>(byte);
+    }
+    fed = feed(row.data(), row.size(), Z_NO_FLUSH);
+  }
+  fed = fed && feed(nullptr, 0, Z_FINISH);
+  deflateEnd(&stream);
+  return fed;
+}
+}  // namespace
+
+bool HasPngExtension(std::string_view fileName) {
+  if (fileName.size() < PngExtension.size()) return false;
+  const std::string_view end = fileName.substr(fileName.size() - PngExtension.size());
+  return std::equal(end.begin(), end.end(), PngExtension.begin(), [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
+}
+
+Bytes EncodePng(const Picture& picture) {
+  if (picture.palette.empty() || picture.palette.size() > MaxPaletteSize) return {};
+  const int depth = BitDepth(picture.palette.size());
+  Bytes compressed;
+  if (!CompressRows(picture, depth, compressed)) return {};
+
+  Bytes header;
+  PutWord(header, static_cast<std::uint32_t>(picture.width));
+  PutWord(header, static_cast<std::uint32_t>(picture.height));
+  // Then deflate, no filter beyond each row's, no interlace.
+  header.insert(header.end(), {static_cast<std::uint8_t>(depth), IndexedColour, 0, 0, 0});
+  static_assert(HeaderDataSize == 4 + 4 + 5);
+  Bytes palette;
+  for (const Rgb& colour : picture.palette)
+    palette.insert(palette.end(), {colour.r, colour.g, colour.b});
+
+  Bytes png(PngSignature.begin(), PngSignature.end());
+  png.reserve(PngSignature.size() + 4 * 12 + HeaderDataSize + palette.size() + compressed.size());
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "PLTE", palette);
+  PutChunk(png, "IDAT", compressed);
+  PutChunk(png, "IEND", {});
+  return png;
+}
+
+FileError WritePngFile(const std::filesystem::path& path, const Picture& picture) {
+  const Bytes png = EncodePng(picture);
+  if (png.empty()) {
+    return "Cannot save " + Quoted(path) + ": the picture could not be compressed (" +
+           SystemReason(ENOMEM) + ").";
+  }
+  return ReplaceFileContents(path, png);
+}
+
+}  // namespace quilvo

@@ -1,0 +1,63 @@
+// Reads arbitrary text as a pack's text form. A text that is refused says where, in valid UTF-8; a
+// text that is read writes back as a text that reads as the same pack and writes the same again.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formats/latin1.h"
+#include "formats/pack_text.h"
+#include "fuzz/fuzz_support.h"
+#include "model/level_set.h"
+
+using namespace quilvo;
+
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const Utf8Character c = FirstUtf8Character(text);
+    if (c.length == 0) return false;
+    text.remove_prefix(c.length);
+  }
+  return true;
+}
+
+bool SamePack(const LevelSet& a, const LevelSet& b) {
+  if (a.Caption() != b.Caption() || a.LastLevelIndex() != b.LastLevelIndex()) return false;
+  for (int j = 0; j <= a.LastLevelIndex(); ++j) {
+    if (a.Level(j) != b.Level(j)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const PackTextResult read = PackFromText(text);
+  if (!read.levels) {
+    REQUIRE(read.error.starts_with("line "));
+    REQUIRE(IsUtf8(read.error));
+    return 0;
+  }
+  REQUIRE(read.error.empty());
+  REQUIRE(read.levels->CurrentLevel() == 0);
+  // The caption is stored as it was read: a character for each byte, none of them zero.
+  const Bytes caption = Latin1FromUtf8(read.levels->Caption());
+  REQUIRE(Utf8FromLatin1(caption.data(), caption.size()) == read.levels->Caption());
+  for (const std::uint8_t b : caption) REQUIRE(b != 0);
+  for (int j = 0; j <= read.levels->LastLevelIndex(); ++j) {
+    const LevelTiles& tiles = read.levels->Level(j);
+    for (int tile = 0; tile < TileCount; ++tile) {
+      REQUIRE(tiles[tile] == BlankColour || (IsInteriorTile(tile) && tiles[tile] == PaintedColour));
+    }
+  }
+
+  const std::string written = PackToText(*read.levels);
+  const PackTextResult again = PackFromText(written);
+  REQUIRE(again.levels.has_value());
+  REQUIRE(SamePack(*again.levels, *read.levels));
+  REQUIRE(PackToText(*again.levels) == written);
+  return 0;
+}
