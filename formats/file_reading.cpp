@@ -15,16 +15,13 @@ namespace {
 constexpr std::size_t ReadChunk = 64 * 1024;
 }  // namespace
 
-FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
-                        std::string& contents) {
-  // Only a regular file is read, so that a FIFO cannot hang the open nor a device be read without
-  // end. What is none is refused before it is opened, for opening a device may act on it; the
-  // open neither waits nor takes a terminal, should something else have taken the file's place.
-  const auto kind = [&path](const struct stat& status) -> FileError {
-    if (S_ISDIR(status.st_mode)) {
+FileError OpenRegularFileForReading(const std::filesystem::path& path, Descriptor& file,
+                                    struct stat& status) {
+  const auto kind = [&path](const struct stat& examined) -> FileError {
+    if (S_ISDIR(examined.st_mode)) {
       return "Cannot open " + Quoted(path) + ": it is a folder, not a file.";
     }
-    if (!S_ISREG(status.st_mode)) {
+    if (!S_ISREG(examined.st_mode)) {
       return "Cannot open " + Quoted(path) + ": it is not a regular file.";
     }
     return std::nullopt;
@@ -32,17 +29,19 @@ FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
   const auto unopened = [&path](int reason) {
     return "Cannot open " + Quoted(path) + " for reading (" + SystemReason(reason) + ").";
   };
-  struct stat status {};
   if (stat(path.c_str(), &status) != 0) return unopened(errno);
   if (FileError error = kind(status)) return error;
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return unopened(errno);
-  FileError error;
-  if (fstat(fd, &status) != 0) {
-    error = unopened(errno);
-  } else {
-    error = kind(status);
-  }
+  file = Descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.valid() || fstat(file.get(), &status) != 0) return unopened(errno);
+  return kind(status);
+}
+
+FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+                        std::string& contents) {
+  Descriptor file;
+  struct stat status {};
+  FileError error = OpenRegularFileForReading(path, file, status);
+  const int fd = file.get();
 
   // The size is a hint only: the file may grow or shrink while it is read.
   std::string read;
@@ -60,7 +59,6 @@ FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
     read.resize(got + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     if (n == 0) break;
   }
-  close(fd);
   if (error) return error;
   contents = std::move(read);
   return std::nullopt;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "formats/descriptor.h"
+#include "formats/file_reading.h"
 #include "formats/program_name.h"
 #include "formats/safe_file.h"
 
@@ -111,27 +112,9 @@ FileError WriteVar(const fs::path& path, std::string_view fileTitle,
 }
 
 FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
-  // Only a regular file is read, so that a FIFO cannot hang the open nor a device be read without
-  // end. What is none is refused before it is opened, for opening a device may act on it; the
-  // open neither waits nor takes a terminal, should something else have taken the file's place.
-  const auto kind = [&Path](const struct stat& status) -> FileError {
-    if (S_ISDIR(status.st_mode)) {
-      return "Cannot open " + Quoted(Path) + ": it is a folder, not a file.";
-    }
-    if (!S_ISREG(status.st_mode)) {
-      return "Cannot open " + Quoted(Path) + ": it is not a regular file.";
-    }
-    return std::nullopt;
-  };
-  const auto unopened = [&Path](int error) {
-    return "Cannot open " + Quoted(Path) + " for reading (" + SystemReason(error) + ").";
-  };
+  Descriptor file;
   struct stat status {};
-  if (stat(Path.c_str(), &status) != 0) return unopened(errno);
-  if (FileError error = kind(status)) return error;
-  const Descriptor file(open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.valid() || fstat(file.get(), &status) != 0) return unopened(errno);
-  if (FileError error = kind(status)) return error;
+  if (FileError error = OpenRegularFileForReading(Path, file, status)) return error;
 
   // The header, then the rest through the checksum that the data-length word places: more than
   // is taken, so that the file can be judged whole.
