@@ -61,9 +61,7 @@ frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) 
   document_.onChanged = [this](const PackChange& change) { DocumentChanged(change); };
   document_.onFileChanged = [this] { UpdateTitle(); };
   UpdateTitle();
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(WindowFont());
   setWindowIcon(WindowIcon());
 
   CreateMenu();
