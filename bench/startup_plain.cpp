@@ -86,18 +86,21 @@ int main(int argc, char* argv[]) {
   grid->setGeometry(8, 8, Columns * Pitch + 1, Rows * Pitch + 1);
   auto* scroller = new QScrollBar(Qt::Horizontal, client);
   scroller->setGeometry(8, 280, 369, 25);
+  scroller->setRange(0, 0);  // a pack of one level
   auto* add = new QPushButton(QStringLiteral("Add"), client);
   add->setGeometry(384, 280, 49, 25);
   auto* remove = new QPushButton(QStringLiteral("Delete"), client);
   remove->setGeometry(440, 280, 49, 25);
-  auto* caption = new QLineEdit(QStringLiteral("Quilvo levels"), client);
+  auto* caption = new QLineEdit(QStringLiteral("Quilvo Level File"), client);
   caption->setGeometry(8, 312, 481, 19);
   caption->setFocus();
 
   window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("Level 1 of 1")));
-  window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("93 bytes")));
+  window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("125 bytes")));
 
-  window.resize(497, 356);  // the editor window's size, on an X server as offscreen
+  // The editor's size: its client area, the menu bar and the status bar.
+  window.resize(
+      497, 338 + window.menuBar()->sizeHint().height() + window.statusBar()->sizeHint().height());
   window.installEventFilter(new quilvo::bench::QuitOnFirstPaint(&window));
   window.show();
   return app.exec();
