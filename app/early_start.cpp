@@ -32,6 +32,7 @@ void StartRasterPoolThreads() {
   QPainter painter(&image);
   painter.fillRect(image.rect(), QColor(0, 0, 0, 128));
 }
+
 // The one switch: QUILVO_EARLY_START=0 keeps every step on the main thread.
 bool Enabled() {
   const char* value = std::getenv("QUILVO_EARLY_START");
@@ -60,7 +61,7 @@ EarlyStart::EarlyStart() {
 }
 
 EarlyStart::~EarlyStart() {
-  // Ended before the application was created: the bus thread is let go without painting.
+  // When the application was never created, the bus thread is let go without painting.
   LetBusThreadGo(false);
   WaitForFonts();
   if (bus_.joinable()) bus_.join();
