@@ -1,37 +1,47 @@
 #include "app/early_start.h"
 
+#include <QColor>
 #include <QDBusConnection>
-#include <QThreadPool>
+#include <QImage>
+#include <QPainter>
 
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
 
-#include <algorithm>
-#include <latch>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
 
 namespace quilvo {
 
 namespace {
+// A translucent fill of this many rows is handed by Qt's raster engine to its thread pool in four
+// pieces, as the window's first paint hands out its largest fills; each piece then starts a thread.
+constexpr int PoolWarmUpRows = 256;
+
 // The calling thread only: on Linux, the policy set for "process" 0 is the calling thread's.
 void YieldToOtherThreads() {
   const sched_param param{};
   sched_setscheduler(0, SCHED_IDLE, &param);
 }
 
-// Qt's raster engine hands a fill of many spans to the global thread pool in pieces and waits for
-// them; the Fusion scroll bar's first paint hands out four. Started here, the pool's threads are
-// already waiting for work then, instead of being created while the window paints. Each piece of
-// work holds its thread until all have started, so that each starts a thread of its own.
-void StartPoolThreads(QThreadPool& pool) {
-  const int count = std::min(4, pool.maxThreadCount());
-  auto started = std::make_shared<std::latch>(count);
-  for (int i = 0; i < count; ++i) pool.start([started] { started->arrive_and_wait(); });
+// Paints once as the window's first paint will, so that the threads of whichever pool the raster
+// engine uses are started and waiting by then. Painting needs the application's draw helpers.
+void StartRasterPoolThreads() {
+  QImage image(1, PoolWarmUpRows, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.fillRect(image.rect(), QColor(0, 0, 0, 128));
+}
+
+// The one switch: QUILVO_EARLY_START=0 keeps every step on the main thread.
+bool Enabled() {
+  const char* value = std::getenv("QUILVO_EARLY_START");
+  return !value || std::strcmp(value, "0") != 0;
 }
 }  // namespace
 
 EarlyStart::EarlyStart() {
+  if (!Enabled()) return;
   // Fontconfig keeps what it reads as the process's current configuration, which Qt's font
   // database then takes as it is. A failure is left for Qt to meet and report as it always would.
   // The thread runs only on time that no other thread wants: at the same priority, the scheduler
@@ -41,18 +51,32 @@ EarlyStart::EarlyStart() {
     FcInit();
   });
   // Qt keeps the connection, or the failure to make one, for the whole program: whoever asks next
-  // gets it at once, or waits only for the rest of this attempt. The pool is made here, so that it
-  // belongs to the main thread; its threads are started from this thread, not the font thread, so
-  // that they run at the normal priority.
-  bus_ = std::thread([pool = QThreadPool::globalInstance()] {
+  // gets it at once, or waits only for the rest of this attempt. The pool's threads are started
+  // from this thread, not the font thread, so that they run at the normal priority.
+  bus_ = std::thread([this] {
     QDBusConnection::sessionBus();
-    StartPoolThreads(*pool);
+    proceed_.acquire();
+    if (paintPool_) StartRasterPoolThreads();
   });
 }
 
 EarlyStart::~EarlyStart() {
+  // When the application was never created, the bus thread is let go without painting.
+  LetBusThreadGo(false);
   WaitForFonts();
-  bus_.join();
+  if (bus_.joinable()) bus_.join();
+}
+
+void EarlyStart::ApplicationCreated() {
+  LetBusThreadGo(true);
+  WaitForFonts();
+}
+
+void EarlyStart::LetBusThreadGo(bool paintPool) {
+  if (!bus_.joinable() || busLetGo_) return;
+  busLetGo_ = true;
+  paintPool_ = paintPool;  // read by the bus thread only after the release
+  proceed_.release();
 }
 
 void EarlyStart::WaitForFonts() {

@@ -1,34 +1,44 @@
 #pragma once
 
+#include <semaphore>
 #include <thread>
 
 namespace quilvo {
 
-// Start-up work that needs no application object, begun on threads of its own before QApplication
-// is created, so that it runs while QApplication connects to the display instead of delaying the
-// window:
-// - fontconfig reads the system's font configuration (about 7 ms), which the window's first text
-//   would otherwise read on the main thread;
+// Start-up work begun on threads of its own before QApplication is created, so that it runs while
+// QApplication connects to the display instead of delaying the window:
+// - fontconfig reads the system's font configuration, which the window's first text would
+//   otherwise read on the main thread;
 // - the session bus is connected to, which the accessibility bridge otherwise waits for on the main
-//   thread when the window is built (a few milliseconds, more when there is no bus and D-Bus tries
-//   to start one);
-// - the threads of Qt's global thread pool are started, which the first paint would otherwise
-//   wait for.
+//   thread while the window is built;
+// - once the application exists, the threads of the pool that Qt's raster engine hands large fills
+//   to are started, which the window's first paint would otherwise wait for.
+// The environment variable QUILVO_EARLY_START=0 turns all of it off, so that every step runs on the
+// main thread in the order Qt takes them: for tests, and for debugging the start-up.
 class EarlyStart {
  public:
+  // Starts the threads, unless QUILVO_EARLY_START is 0.
   EarlyStart();
   // Waits for its threads to end.
   ~EarlyStart();
   EarlyStart(const EarlyStart&) = delete;
   EarlyStart& operator=(const EarlyStart&) = delete;
 
-  // Returns once the font configuration is read, so that Qt's font database finds it ready instead
-  // of reading it a second time; does nothing the second time.
-  void WaitForFonts();
+  // To be called once QApplication exists: lets the raster engine's pool be started, and returns
+  // once the font configuration is read, so that Qt's font database finds it ready instead of
+  // reading it a second time. Does nothing the second time, or when the threads are off.
+  void ApplicationCreated();
 
  private:
+  // Lets the bus thread go on, once: to start the pool's threads, or to end.
+  void LetBusThreadGo(bool paintPool);
+  void WaitForFonts();
+
   std::thread fonts_;
   std::thread bus_;
+  std::binary_semaphore proceed_{0};
+  bool busLetGo_ = false;  // main thread only
+  bool paintPool_ = false;
 };
 
 }  // namespace quilvo

@@ -13,6 +13,7 @@
 #include "app/display_guard.h"
 #include "app/early_start.h"
 #include "editor/dialogs.h"
+#include "editor/editor_style.h"
 #include "editor/frm_main.h"
 #include "editor/native_path.h"
 #include "quilvo_version.h"
@@ -89,7 +90,10 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
   QApplication::setApplicationVersion(QStringLiteral(QUILVO_VERSION));
   // Lets Wayland compositors match the window to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("quilvo-editor"));
-  early.WaitForFonts();
+  // Every widget then lays its text out in the window's font from the start, so that only that
+  // font is loaded.
+  QApplication::setFont(WindowFont());
+  early.ApplicationCreated();
   frmMain window;
   QtDialogs dialogs(&window);
   if (beforeShow) beforeShow(window);

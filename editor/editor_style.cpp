@@ -9,6 +9,12 @@
 
 namespace quilvo {
 
+QFont WindowFont() {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSizeF(8.25);
+  return font;
+}
+
 void EditorStyle::Install() {
   if (dynamic_cast<EditorStyle*>(QApplication::style())) return;
   QApplication::setStyle(new EditorStyle(QStyleFactory::create(QApplication::style()->name())));
@@ -35,12 +41,16 @@ QIcon EditorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption*
   chevron.fill(Qt::transparent);
   QPainter painter(&chevron);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+  // Each arrow is filled as an outline: a stroked line of this width would go through Qt's
+  // stroker, whose trigonometry brings pages of the maths library into memory at start.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QApplication::palette().color(QPalette::ButtonText));
   const bool rightToLeft = widget ? widget->isRightToLeft() : QApplication::isRightToLeft();
   if (rightToLeft) painter.setTransform(QTransform(-1, 0, 0, 1, 16, 0));
   for (const double x : {3.5, 8.5}) {
-    const QPointF arrow[] = {{x, 4}, {x + 4, 8}, {x, 12}};
-    painter.drawPolyline(arrow, 3);
+    const QPointF arrow[] = {{x - 1, 4},  {x + 1, 4},  {x + 5, 8},
+                             {x + 1, 12}, {x - 1, 12}, {x + 3, 8}};
+    painter.drawPolygon(arrow, 6);
   }
   painter.end();
   return QIcon(chevron);

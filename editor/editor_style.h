@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
 
 namespace quilvo {
+
+// The font of the window and every control in it.
+QFont WindowFont();
 
 // The application's style, with two changes to the style it wraps:
 // - a click in the scroll bar's trough steps one level, whichever button and style, instead of

@@ -50,9 +50,7 @@ frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) 
   EditorStyle::Install();
   if (!ComDlg) ComDlg = std::make_unique<QtDialogs>(this);
   setAcceptDrops(true);  // a .8xp file dropped on the window is opened
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(WindowFont());
   setWindowIcon(WindowIcon());
 
   CreateFileMenu();

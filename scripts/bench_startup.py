@@ -1,28 +1,37 @@
 #!/usr/bin/env python3
-"""Start-up of the editor against a bare Qt main window of the same size, to the first pixels.
+"""Start-up of the editor against two Qt windows of the same size, to the first pixels: a plain
+window with the editor's controls written without any start-up work (the floor the editor is held
+to), and a bare main window (which paints no text at all).
 
-Each round spawns both start-up programs of the bench build, one after the other, the first of
-them taking turns. Each program writes the CLOCK_MONOTONIC moment when its window's first paint
-has been drawn by the X server (or, offscreen, flushed) and ends there; the time to first paint is
-that moment less this script's own clock read right before the spawn. Peak memory is the peak
-resident set of each child, from wait4. Prints the median of each program's figures and the
-median of the per-round ratios editor / bare, with the middle half of those ratios.
+Each round spawns the three start-up programs of the bench build one after the other, in an order
+that goes through every permutation in turn, so that each program is as often first, second and
+third, and each one as often before as after each other. Each program writes the CLOCK_MONOTONIC
+moment when its window's first paint has been drawn by the X server (or, offscreen, flushed) and
+ends there; the time to first paint is that moment less this script's own clock read right before
+the spawn. Peak memory is the peak resident set of each child, from wait4. Prints the median of
+each program's figures, then for the editor against each window the median of the per-round ratios
+with their quartiles (the middle half of the ratios).
 
 Usage: bench-startup [--rounds N] [--cpus LIST] [--offscreen] [BUILD_DIR]
-  --rounds N   rounds, each running both programs once (default 40)
+  --rounds N   rounds, each running every program once (default 60)
   --cpus LIST  pin the programs, and the X server, to these CPUs, e.g. 2 or 2-5 (default: all)
   --offscreen  Qt's offscreen platform instead of an X server of their own (Xvfb); it draws
                nothing on a screen, so its figures are not what a user sees
   BUILD_DIR    the bench build (default build-bench)
 """
 import argparse
+import itertools
 import os
+import select
 import statistics
 import subprocess
 import sys
 import time
 
-EDITOR, BARE = PROGRAMS = ("startup_editor", "startup_bare")
+EDITOR, PLAIN, BARE = PROGRAMS = ("startup_editor", "startup_plain", "startup_bare")
+RUN_SECONDS = 30
+# What the editor is measured against, with what each ratio means.
+FLOORS = ((PLAIN, "editor / plain window"), (BARE, "editor / bare window"))
 
 
 def cpu_list(text):
@@ -38,6 +47,12 @@ def run_once(program, env):
     start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
     child = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    # A window that never paints would stall the run: it is ended, and the run with it.
+    ready, _, _ = select.select([child.stdout], [], [], RUN_SECONDS)
+    if not ready:
+        child.kill()
+        os.wait4(child.pid, 0)
+        sys.exit(f"bench-startup: {program} showed no first paint within {RUN_SECONDS} s")
     line = child.stdout.read()
     child.stdout.close()
     # wait4 gives this child's own usage; RUSAGE_CHILDREN would keep the largest so far.
@@ -71,16 +86,16 @@ def start_x_server():
     return server, dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=":" + display)
 
 
-def median_and_middle_half(values):
+def median_and_quartiles(values):
     low, _, high = statistics.quantiles(values, n=4, method="inclusive")
     return statistics.median(values), low, high
 
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    parser = argparse.ArgumentParser(description="Start-up of the editor against a bare window, "
-                                     "to the first pixels.")
-    parser.add_argument("--rounds", type=int, default=40)
+    parser = argparse.ArgumentParser(description="Start-up of the editor against a plain window "
+                                     "with its controls and a bare window, to the first pixels.")
+    parser.add_argument("--rounds", type=int, default=60)
     parser.add_argument("--cpus", type=cpu_list)
     parser.add_argument("--offscreen", action="store_true")
     parser.add_argument("build", nargs="?", default=os.path.join(root, "build-bench"))
@@ -105,10 +120,11 @@ def main():
             run_once(path, env)
         times = {name: [] for name in PROGRAMS}
         peaks = {name: [] for name in PROGRAMS}
-        for round_ in range(args.rounds):
-            # Interleaved, and each program first in every other round, so that drift of the
-            # machine and the order within a round hit both alike.
-            for name in PROGRAMS if round_ % 2 == 0 else PROGRAMS[::-1]:
+        # Interleaved, each round in the next order of all, so that drift of the machine and the
+        # place within a round hit every program alike.
+        orders = itertools.cycle(itertools.permutations(PROGRAMS))
+        for _ in range(args.rounds):
+            for name in next(orders):
                 elapsed, peak = run_once(paths[name], env)
                 times[name].append(elapsed)
                 peaks[name].append(peak)
@@ -122,17 +138,16 @@ def main():
                 else "an X server of its own (Xvfb)")
     print(f"Start-up, spawn to the first pixels of the window, {args.rounds} rounds, "
           f"{platform}, {where}")
-    print(f"{'medians':<30}{'time (ms)':>12}{'peak RSS (MiB)':>16}")
+    print(f"{'medians':<34}{'time (ms)':>12}{'peak RSS (MiB)':>16}")
     for name in PROGRAMS:
-        print(f"{name:<30}{statistics.median(times[name]):>12.1f}"
+        print(f"{name:<34}{statistics.median(times[name]):>12.1f}"
               f"{statistics.median(peaks[name]):>16.1f}")
-    time_ratios = [e / b for e, b in zip(times[EDITOR], times[BARE])]
-    peak_ratios = [e / b for e, b in zip(peaks[EDITOR], peaks[BARE])]
-    time_q = median_and_middle_half(time_ratios)
-    peak_q = median_and_middle_half(peak_ratios)
-    print(f"{'editor / bare, median ratio':<30}{time_q[0]:>12.2f}{peak_q[0]:>16.2f}")
-    print(f"{'  middle half of the ratios':<30}{f'{time_q[1]:.2f}-{time_q[2]:.2f}':>12}"
-          f"{f'{peak_q[1]:.2f}-{peak_q[2]:.2f}':>16}")
+    for floor, title in FLOORS:
+        time_q = median_and_quartiles([e / f for e, f in zip(times[EDITOR], times[floor])])
+        peak_q = median_and_quartiles([e / f for e, f in zip(peaks[EDITOR], peaks[floor])])
+        print(f"{title + ', median ratio':<34}{time_q[0]:>12.3f}{peak_q[0]:>16.3f}")
+        print(f"{'  quartiles of the ratios':<34}{f'{time_q[1]:.3f}-{time_q[2]:.3f}':>12}"
+              f"{f'{peak_q[1]:.3f}-{peak_q[2]:.3f}':>16}")
 
 
 if __name__ == "__main__":

@@ -66,7 +66,7 @@ def wait_for(what, probe, seconds=WAIT_SECONDS):
 class Screen:
     """An Xvfb display with the editor on it."""
 
-    def __init__(self, editor, workdir, artifacts, close_tool):
+    def __init__(self, editor, workdir, artifacts, close_tool, variables):
         self.close_tool = close_tool
         self.artifacts = artifacts
         read_end, write_end = os.pipe()
@@ -80,7 +80,7 @@ class Screen:
             raise Failure("Xvfb did not start")
         # Qt's file dialog writes its history under XDG_CONFIG_HOME: keep it in the work folder.
         self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
-                        XDG_CONFIG_HOME=os.path.join(workdir, ".config"))
+                        XDG_CONFIG_HOME=os.path.join(workdir, ".config"), **variables)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.editor = subprocess.Popen([editor], cwd=workdir, env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -454,7 +454,10 @@ def level_scenario(screen, workdir):
         raise Failure("the pasted level's record differs from the copied level's")
 
 
-SCENARIOS = (scenario, scenario_hostile_input, level_scenario)
+# Each scenario with the environment its editor starts in. One starts with every start-up step on
+# the main thread, as QUILVO_EARLY_START=0 asks.
+SCENARIOS = ((scenario, {}), (scenario_hostile_input, {}),
+             (level_scenario, {"QUILVO_EARLY_START": "0"}))
 
 
 def main():
@@ -467,11 +470,11 @@ def main():
         if not shutil.which(tool):
             sys.exit(f"editor_e2e: {tool} is not installed")
     passed = 0
-    for run_scenario in SCENARIOS:  # each on an editor and a folder of its own
+    for run_scenario, variables in SCENARIOS:  # each on an editor and a folder of its own
         workdir = tempfile.mkdtemp(prefix="quilvo-e2e-")
         screen = None
         try:
-            screen = Screen(editor, workdir, artifacts, close_tool)
+            screen = Screen(editor, workdir, artifacts, close_tool, variables)
             run_scenario(screen, workdir)
             passed += 1
         except Failure as failure:

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """What the install puts on the desktop: the file type of a saved pack, the editor as the program
 that opens it, the metainfo's release, and a Debian package whose files land where Debian's
-database triggers look.
+database triggers look, with the copyright file, changelog and manual pages that Debian asks for.
 
 Usage: desktop_integration_test.py --build BUILD --write-pack WRITE_PACK --version VERSION
        [--cmake CMAKE] [--cpack CPACK] [unittest arguments, e.g. InstalledTree]
 """
 
 import argparse
+import gzip
 import os
 import shutil
 import subprocess
@@ -90,6 +91,8 @@ class DebianPackage(unittest.TestCase):
 
     # Where Debian's packages declare their file triggers, for when they are installed.
     TRIGGERS = "/var/lib/dpkg/info/{}.triggers"
+    DOC = "/usr/share/doc/quilvo-editor"
+    COPYRIGHT_FORMAT = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 
     @classmethod
     def setUpClass(cls):
@@ -100,6 +103,8 @@ class DebianPackage(unittest.TestCase):
         cls.deb = os.path.join(cls.folder, deb)
         listing = run(["dpkg-deb", "--contents", cls.deb]).stdout.splitlines()
         cls.files = [line.split()[-1].lstrip(".") for line in listing if not line.startswith("d")]
+        cls.root = os.path.join(cls.folder, "root")
+        run(["dpkg-deb", "--extract", cls.deb, cls.root])
 
     @classmethod
     def tearDownClass(cls):
@@ -117,6 +122,25 @@ class DebianPackage(unittest.TestCase):
                        and any(path.startswith(folder + "/") for folder in interests)]
             with self.subTest(package=package):
                 self.assertEqual(len(watched), 1, f"{self.files} against {interests}")
+
+    def test_carries_a_machine_readable_copyright_and_a_changelog_of_its_version(self):
+        self.assertIn(f"{self.DOC}/copyright", self.files)
+        self.assertIn(f"{self.DOC}/changelog.Debian.gz", self.files)
+        with open(os.path.join(self.root, self.DOC.lstrip("/"), "copyright")) as copyright:
+            self.assertEqual(copyright.readline().strip(), self.COPYRIGHT_FORMAT)
+        # The changelog's first entry names the version being packaged: "quilvo-editor (1.0.0-1) ..."
+        with gzip.open(os.path.join(self.root, self.DOC.lstrip("/"), "changelog.Debian.gz"),
+                       "rt") as changelog:
+            first = changelog.readline().split()
+        version = run(["dpkg-deb", "--field", self.deb, "Version"]).stdout.strip()
+        self.assertEqual(first[:2], ["quilvo-editor", f"({version})"])
+
+    def test_every_program_has_a_manual_page(self):
+        programs = [path for path in self.files if path.startswith("/usr/bin/")]
+        self.assertIn("/usr/bin/quilvo-editor", programs)
+        for program in programs:
+            with self.subTest(program=program):
+                self.assertIn(f"/usr/share/man/man1/{os.path.basename(program)}.1.gz", self.files)
 
     def test_recommends_the_database_tools(self):
         recommends = run(["dpkg-deb", "--field", self.deb, "Recommends"]).stdout
