@@ -39,7 +39,7 @@ FileError OpenRegularFileForReading(const std::filesystem::path& path, Descripto
 FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
                         std::string& contents) {
   Descriptor file;
-  struct stat status {};
+  struct stat status = {};
   FileError error = OpenRegularFileForReading(path, file, status);
   const int fd = file.get();
 

@@ -64,7 +64,7 @@ FileError FollowLinks(const fs::path& path, LinkEnd& end) {
   std::vector<std::pair<dev_t, ino_t>> seen;
   fs::path current = path;
   for (;;) {
-    struct stat status {};
+    struct stat status = {};
     if (lstat(current.c_str(), &status) != 0) {
       end = {current, errno};
       return std::nullopt;
@@ -212,7 +212,7 @@ class TemporaryFile {
 
   void Discard() {
     if (!name_.empty()) {
-      struct stat now {};
+      struct stat now = {};
       if (fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
           now.st_dev == status_.st_dev && now.st_ino == status_.st_ino) {
         unlinkat(folder_, name_.c_str(), 0);
@@ -231,7 +231,7 @@ class TemporaryFile {
   int folder_;
   std::string name_;
   Descriptor fd_;
-  struct stat status_ {};
+  struct stat status_ = {};
 };
 
 // Gives the new file the former file's owner and group. An owner or group that the process may
@@ -297,7 +297,7 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
   int reason = 0;
   if (!folder.Open(folderPath, reason)) return notCreated(reason);
   bool formerExists = false;
-  struct stat former {};
+  struct stat former = {};
   Descriptor formerFile;
   if (FileError error =
           ExamineFormerFile(path, folder.fd(), name, formerExists, former, formerFile)) {

@@ -113,7 +113,7 @@ FileError WriteVar(const fs::path& path, std::string_view fileTitle,
 
 FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
   Descriptor file;
-  struct stat status {};
+  struct stat status = {};
   if (FileError error = OpenRegularFileForReading(Path, file, status)) return error;
 
   // The header, then the rest through the checksum that the data-length word places: more than

@@ -60,16 +60,14 @@ TEST_F(DesktopTest, ADroppedPackOpensThroughTheQuestionAndOtherDropsAreIgnored) 
     std::function<void(QMimeData&)> fill;
   };
   const QUrl packUrl = QUrl::fromLocalFile(QString::fromStdString(pack.string()));
+  const QList<QUrl> twice = {packUrl, packUrl};
   const Case ignored[] = {
       {"Text", [](QMimeData& d) { d.setText("DROPPED.8xp"); }},
       {"AnotherFile",
        [&](QMimeData& d) {
          d.setUrls({QUrl::fromLocalFile(QString::fromStdString((dir / "notes.txt").string()))});
        }},
-      {"TwoFiles",
-       [&](QMimeData& d) {
-         d.setUrls({packUrl, packUrl});
-       }},
+      {"TwoFiles", [&](QMimeData& d) { d.setUrls(twice); }},
       {"RemoteFile", [](QMimeData& d) { d.setUrls({QUrl("https://quilvo.example/A.8xp")}); }},
   };
   for (const Case& c : ignored) {

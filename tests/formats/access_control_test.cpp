@@ -33,7 +33,7 @@ const Bytes Former = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 const Bytes New = {0xAA, 0xBB, 0xCC};
 
 mode_t ModeOf(const fs::path& path) {
-  struct stat status {};
+  struct stat status = {};
   EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
   return status.st_mode & 07777;
 }

@@ -29,7 +29,7 @@ const Bytes Former = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 const Bytes New = {0xAA, 0xBB, 0xCC};
 
 struct stat StatusOf(const fs::path& path) {
-  struct stat status {};
+  struct stat status = {};
   EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
   return status;
 }
@@ -78,7 +78,7 @@ TEST(ReplaceFileContents, KeepsTheTemporaryFilePrivateUntilItsDataIsWritten) {
     off_t sizeThen = -1;
     ReplaceSeams seams;
     seams.beforeWrite = [&](const fs::path& temporary, int fd) {
-      struct stat status {};
+      struct stat status = {};
       ASSERT_EQ(fstat(fd, &status), 0);
       duringWrite = status.st_mode & 07777;
       sizeThen = status.st_size;
@@ -108,7 +108,7 @@ TEST(ReplaceFileContents, RootKeepsTheOwnerAndGroupOfAnotherUsersFile) {
   std::optional<uid_t> ownerDuringWrite;
   ReplaceSeams seams;
   seams.beforeWrite = [&](const fs::path&, int fd) {
-    struct stat status {};
+    struct stat status = {};
     ASSERT_EQ(fstat(fd, &status), 0);
     ownerDuringWrite = status.st_uid;
   };
@@ -374,7 +374,7 @@ TEST(ReplaceFileContents, RefusesAPipeWithoutWaitingForAReader) {
   const FileError error = ReplaceFileContents(dir / "pipe.8xp", New);
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find("not an ordinary file"), std::string::npos) << *error;
-  struct stat status {};
+  struct stat status = {};
   ASSERT_EQ(lstat((dir / "pipe.8xp").c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
   EXPECT_EQ(dir.Entries().size(), 1u);
