@@ -47,9 +47,9 @@ void Draw(QPainter& p, ToolKind kind) {
       // A tile half painted, half blank, behind the pencil: the first tile decides.
       p.setPen(Qt::NoPen);
       p.setBrush(Red);
-      p.drawPolygon(QPolygonF({QPointF(9, 1), QPointF(15, 1), QPointF(15, 7)}));
+      p.drawPolygon(QPolygonF({QPointF(9, 9), QPointF(15, 9), QPointF(15, 15)}));
       p.setBrush(Blue);
-      p.drawPolygon(QPolygonF({QPointF(9, 1), QPointF(9, 7), QPointF(15, 7)}));
+      p.drawPolygon(QPolygonF({QPointF(9, 9), QPointF(9, 15), QPointF(15, 15)}));
       DrawPencil(p, Ink);
       break;
     }
@@ -84,27 +84,28 @@ void Draw(QPainter& p, ToolKind kind) {
       p.drawRect(QRectF(1.5, 2.5, 13, 11));
       break;
     case ToolKind::Fill: {
-      // A bucket tipped to the right, pouring a drop.
+      // A bucket tipped to the right, pouring.
       p.save();
-      p.translate(6.5, 8.5);
-      p.rotate(-30);
+      p.translate(6.5, 7.5);
+      p.rotate(-35);
+      QPainterPath bucket;
+      bucket.moveTo(-5, -5);
+      bucket.lineTo(5, -5);
+      bucket.lineTo(4, 6);
+      bucket.lineTo(-4, 6);
+      bucket.closeSubpath();
       p.setPen(QPen(Ink, 1));
       p.setBrush(QColor(0xD8, 0xD8, 0xD8));
-      QPainterPath bucket;
-      bucket.moveTo(-4.5, -4);
-      bucket.lineTo(4.5, -4);
-      bucket.lineTo(3.5, 5);
-      bucket.lineTo(-3.5, 5);
-      bucket.closeSubpath();
       p.drawPath(bucket);
-      p.setPen(Qt::NoPen);
       p.setBrush(Red);
-      p.drawRect(QRectF(-4, -4, 8, 2));
+      p.drawRect(QRectF(-5, -5, 10, 2.5));
       p.restore();
       QPainterPath drop;
-      drop.moveTo(13, 7);
-      drop.cubicTo(14.5, 10, 15.5, 11.5, 13, 13.5);
-      drop.cubicTo(10.5, 11.5, 11.5, 10, 13, 7);
+      drop.moveTo(13, 6);
+      drop.cubicTo(14, 9, 15.5, 10.5, 15.5, 12);
+      drop.cubicTo(15.5, 15, 10.5, 15, 10.5, 12);
+      drop.cubicTo(10.5, 10.5, 12, 9, 13, 6);
+      p.setPen(Qt::NoPen);
       p.setBrush(Red);
       p.drawPath(drop);
       break;
