@@ -112,6 +112,7 @@ class frmMain : public QMainWindow {
   void GridPointerLeft();
   void GridFocusChanged(bool focused);
   bool GridKeyDown(int key, int shift);
+  void GridKeyUp(int key);
   // The keyboard cursor's tile: the outlined one, or where it last was.
   int CursorTile() const;
   // Ends the stroke that Shift and the arrow keys paint, if one is going on.

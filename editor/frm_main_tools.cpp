@@ -92,6 +92,7 @@ void frmMain::CreateTools() {
   lblSelect->setAccessibleName(QStringLiteral("Level grid"));
   AddToolActions(lblSelect);
   lblSelect->KeyDown = [this](int key, int shift) { return GridKeyDown(key, shift); };
+  lblSelect->KeyUp = [this](int key) { GridKeyUp(key); };
   lblSelect->FocusChanged = [this](bool focused) { GridFocusChanged(focused); };
 }
 
@@ -145,6 +146,11 @@ int frmMain::CursorTile() const {
 }
 
 bool frmMain::GridKeyDown(int key, int shift) {
+  // A modifier pressed alone is not another key: it ends no stroke.
+  if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+      key == Qt::Key_AltGr) {
+    return false;
+  }
   DrawingTool& tool = tools_->Active();
   const bool plain = shift == 0;
   const bool shifted = shift == 1;
@@ -197,8 +203,8 @@ bool frmMain::GridKeyDown(int key, int shift) {
   const int to = TileAt(std::clamp(TileRow(from) + rowStep, 1, InteriorRows),
                         std::clamp(TileColumn(from) + columnStep, 1, InteriorColumns));
   if (shifted && tools_->ActiveIsStroke()) {
-    // Shift and the arrows paint as a drag does, from the cursor's tile on, one stroke until
-    // another key.
+    // Shift and the arrows paint as a drag does, from the cursor's tile on: one stroke while
+    // Shift is held.
     if (!keyStroke_) {
       tool.Press(LeftButton, from);
       keyStroke_ = true;
@@ -213,6 +219,11 @@ bool frmMain::GridKeyDown(int key, int shift) {
   OutlineTile(to);
   DescribeCursor();
   return true;
+}
+
+void frmMain::GridKeyUp(int key) {
+  // Letting Shift go ends the stroke, as letting the button go ends a drag.
+  if (key == Qt::Key_Shift) EndKeyStroke();
 }
 
 void frmMain::EndKeyStroke() {

@@ -67,6 +67,11 @@ void OverlayLabel::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+void OverlayLabel::keyReleaseEvent(QKeyEvent* event) {
+  if (KeyUp) KeyUp(event->key());
+  QWidget::keyReleaseEvent(event);
+}
+
 // Neither repaints the label, as QWidget's own would: the keyboard cursor is the cells' to draw.
 void OverlayLabel::focusInEvent(QFocusEvent*) {
   if (FocusChanged) FocusChanged(true);

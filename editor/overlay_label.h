@@ -39,6 +39,8 @@ class OverlayLabel : public QWidget {
   // Called with each key pressed while the label has the focus: Qt's key code and the shift state
   // as above. True when the key was used; any other goes on to the window.
   std::function<bool(int key, int shift)> KeyDown;
+  // Called with each key released while the label has the focus.
+  std::function<void(int key)> KeyUp;
   // Called when the label takes or loses the keyboard focus.
   std::function<void(bool focused)> FocusChanged;
 
@@ -48,6 +50,7 @@ class OverlayLabel : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void leaveEvent(QEvent* event) override;
