@@ -111,7 +111,7 @@ class frmMain : public QMainWindow {
   void OutlineTile(int tile);
   void GridPointerLeft();
   void GridFocusChanged(bool focused);
-  bool GridKeyDown(int key, int shift);
+  bool GridKeyDown(int key, int shift, bool repeat);
   void GridKeyUp(int key);
   // The keyboard cursor's tile: the outlined one, or where it last was.
   int CursorTile() const;

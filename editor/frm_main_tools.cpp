@@ -91,7 +91,9 @@ void frmMain::CreateTools() {
   setTabOrder(cmdDelete, lblSelect);  // the last control Tab reaches, before the caption box again
   lblSelect->setAccessibleName(QStringLiteral("Level grid"));
   AddToolActions(lblSelect);
-  lblSelect->KeyDown = [this](int key, int shift) { return GridKeyDown(key, shift); };
+  lblSelect->KeyDown = [this](int key, int shift, bool repeat) {
+    return GridKeyDown(key, shift, repeat);
+  };
   lblSelect->KeyUp = [this](int key) { GridKeyUp(key); };
   lblSelect->FocusChanged = [this](bool focused) { GridFocusChanged(focused); };
 }
@@ -145,7 +147,7 @@ int frmMain::CursorTile() const {
   return outlined != -1 ? outlined : keyCursor_;
 }
 
-bool frmMain::GridKeyDown(int key, int shift) {
+bool frmMain::GridKeyDown(int key, int shift, bool repeat) {
   // A modifier pressed alone is not another key: it ends no stroke.
   if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
       key == Qt::Key_AltGr) {
@@ -173,6 +175,8 @@ bool frmMain::GridKeyDown(int key, int shift) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
       if (!plain) break;
+      // Held down, the key presses once: a Toggle Pen's tile would flicker.
+      if (repeat) return true;
       EndKeyStroke();
       // A press and a release of the left button on the cursor's tile; a shape takes two, one
       // at each end.

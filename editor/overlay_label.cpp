@@ -60,7 +60,7 @@ void OverlayLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void OverlayLabel::keyPressEvent(QKeyEvent* event) {
-  if (KeyDown && KeyDown(event->key(), ShiftState(event->modifiers()))) {
+  if (KeyDown && KeyDown(event->key(), ShiftState(event->modifiers()), event->isAutoRepeat())) {
     event->accept();
     return;
   }

@@ -36,9 +36,10 @@ class OverlayLabel : public QWidget {
   // the user or to the left (flipped when the system reverses the wheel). Turns of less than a
   // notch, as touchpads report, add up until they make one; turning back starts afresh.
   std::function<void(int notches)> WheelNotches;
-  // Called with each key pressed while the label has the focus: Qt's key code and the shift state
-  // as above. True when the key was used; any other goes on to the window.
-  std::function<bool(int key, int shift)> KeyDown;
+  // Called with each key pressed while the label has the focus: Qt's key code, the shift state as
+  // above, and whether the key is held and repeating. True when the key was used; any other goes
+  // on to the window.
+  std::function<bool(int key, int shift, bool repeat)> KeyDown;
   // Called with each key released while the label has the focus.
   std::function<void(int key)> KeyUp;
   // Called when the label takes or loses the keyboard focus.

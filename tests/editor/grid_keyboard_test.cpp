@@ -142,8 +142,11 @@ TEST_F(GridKeyboardTest, TabReachesTheGridWhereTheArrowsAndSpacePaint) {
   Key(Qt::Key_Return);
   Key(Qt::Key_Right);
   Key(Qt::Key_Enter, Qt::KeypadModifier);  // clears it again
-  EXPECT_EQ(PaintedTiles(), std::vector<int>{T(3, 4)});
-  EXPECT_EQ(Stack().count(), 3);
+  QTest::keyPress(Focus(), Qt::Key_Space);
+  QTest::simulateEvent(Focus(), true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+  QTest::keyRelease(Focus(), Qt::Key_Space);  // held: one press, which paints it again
+  EXPECT_EQ(PaintedTiles(), (std::vector<int>{T(3, 4), T(3, 5)}));
+  EXPECT_EQ(Stack().count(), 4);
   EXPECT_EQ(Action("undoAction")->text(), "Undo Paint");
   ExpectCellsShowCurrentLevel();
 }
