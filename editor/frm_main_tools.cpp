@@ -25,27 +25,24 @@ struct ToolItem {
   const char* name;
   const char* text;
   QKeyCombination key;
-  const char* tip;  // for the status bar
+  const char* tip;  // for the status bar, short enough to fit beside its labels
 };
 
 const ToolItem ToolItems[] = {
     {ToolKind::TogglePen, "togglePenAction", "Toggle Pen", QKeyCombination(Qt::Key_T),
-     "Paints, or clears when the first tile is painted; a right click changes one tile"},
+     "Paints, or clears when the first tile is painted"},
     {ToolKind::Pen, "penAction", "Pen", QKeyCombination(Qt::Key_B),
-     "Paints with the left button, clears with the right"},
-    {ToolKind::Eraser, "eraserAction", "Eraser", QKeyCombination(Qt::Key_E), "Clears"},
+     "Paints; the right button clears"},
+    {ToolKind::Eraser, "eraserAction", "Eraser", QKeyCombination(Qt::Key_E),
+     "Clears, with either button"},
     {ToolKind::Line, "lineAction", "Line", QKeyCombination(Qt::Key_L),
-     "Drag from one tile to another: a straight line, painted with the left button, cleared with "
-     "the right"},
+     "Straight line from tile to tile; right button clears"},
     {ToolKind::Rectangle, "rectangleAction", "Rectangle", QKeyCombination(Qt::Key_R),
-     "Drag from one corner to the other: the outline, painted with the left button, cleared with "
-     "the right"},
+     "Outline from corner to corner; right button clears"},
     {ToolKind::FilledRectangle, "filledRectangleAction", "Filled Rectangle",
-     QKeyCombination(Qt::SHIFT, Qt::Key_R),
-     "Drag from one corner to the other: the whole area, painted with the left button, cleared "
-     "with the right"},
+     QKeyCombination(Qt::SHIFT, Qt::Key_R), "Area from corner to corner; right button clears"},
     {ToolKind::Fill, "fillAction", "Fill", QKeyCombination(Qt::Key_F),
-     "Gives the region of tiles of the clicked tile's colour the other colour"},
+     "Gives the clicked tile's region the other colour"},
 };
 static_assert(std::size(ToolItems) == ToolCount);
 }  // namespace
