@@ -80,18 +80,27 @@ class Screen:
         if not number:
             raise Failure("Xvfb did not start")
         # Qt's file dialog writes its history under XDG_CONFIG_HOME: keep it in the work folder.
+        # No session bus runs here, and without an address D-Bus forks a child to start one; under
+        # AddressSanitizer that child can hang for good on an allocator lock that another thread
+        # held at the fork, and the window never shows. An address where no bus listens fails at
+        # once instead, as the editor expects of a machine without a bus.
         self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
-                        XDG_CONFIG_HOME=os.path.join(workdir, ".config"))
+                        XDG_CONFIG_HOME=os.path.join(workdir, ".config"),
+                        DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(workdir, "no-bus"))
         self.env.pop("WAYLAND_DISPLAY", None)
         self.editor = subprocess.Popen([editor], cwd=workdir, env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_for("the editor's window", self._find_window)
-        geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
-        values = dict(line.split("=", 1) for line in geometry.split())
-        self.left = int(values["X"])
-        self.top = wait_for("the grid drawn", lambda: self._grid_top(int(values["Y"]),
-                                                                   int(values["HEIGHT"])))
-        self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+        try:
+            self.window = wait_for("the editor's window", self._find_window)
+            geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
+            values = dict(line.split("=", 1) for line in geometry.split())
+            self.left = int(values["X"])
+            self.top = wait_for("the grid drawn", lambda: self._grid_top(int(values["Y"]),
+                                                                       int(values["HEIGHT"])))
+            self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+        except Failure:
+            self.close()  # the caller has no screen to close
+            raise
 
     def _grid_top(self, window_top, window_height):
         """The client area's top, below the menu bar: found from the first navy pixel of cell 0's
