@@ -10,10 +10,21 @@
 namespace quilvo {
 
 namespace {
+// Past a few dozen rectangles, Qt spends more on joining them into one region than one larger
+// repaint costs.
+constexpr std::size_t MostSeparateCells = 32;
+
 // 0x00BBGGRR, as the level set stores colours.
 QColor ScreenColour(TileColour colour) {
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                 static_cast<int>((colour >> 16) & 0xFF));
+}
+
+// A preview's shade of the colour a tile will take: halfway to white, so that it reads as that
+// colour but is told apart from every tile that has it.
+QColor PreviewScreenColour(TileColour colour) {
+  const QColor full = ScreenColour(colour);
+  return QColor((full.red() + 255) / 2, (full.green() + 255) / 2, (full.blue() + 255) / 2);
 }
 }  // namespace
 
@@ -41,9 +52,6 @@ void CellArray::SetBackColours(const LevelTiles& colours) {
 }
 
 void CellArray::SetBackColours(const LevelTiles& colours, const TileMask& which) {
-  // Past a few dozen rectangles, Qt spends more on joining them into one region than one larger
-  // repaint costs.
-  constexpr std::size_t MostSeparateCells = 32;
   if (which.count() <= MostSeparateCells) {
     for (int i = 0; i < TileCount; ++i) {
       if (which[i]) SetBackColour(i, colours[i]);
@@ -57,6 +65,27 @@ void CellArray::SetBackColours(const LevelTiles& colours, const TileMask& which)
     around |= CellRect(i);
   }
   if (!around.isEmpty()) update(around);
+}
+
+void CellArray::RepaintCells(const TileMask& cells) {
+  if (cells.count() <= MostSeparateCells) {
+    for (int i = 0; i < TileCount; ++i) {
+      if (cells[i]) update(CellRect(i));
+    }
+    return;
+  }
+  QRect around;
+  for (int i = 0; i < TileCount; ++i) {
+    if (cells[i]) around |= CellRect(i);
+  }
+  update(around);
+}
+
+void CellArray::SetPreview(const TileMask& tiles, TileColour colour) {
+  const TileMask changed = colour == previewColour_ ? preview_ ^ tiles : preview_ | tiles;
+  preview_ = tiles;
+  previewColour_ = colour;
+  if (changed.any()) RepaintCells(changed);
 }
 
 void CellArray::SetOutlinedTile(int tile) {
@@ -85,7 +114,9 @@ void CellArray::paintEvent(QPaintEvent* event) {
       for (int column = firstColumn; column <= lastColumn; ++column) {
         const int i = GridColumns * row + column;
         const QRect inside = CellRect(i).adjusted(1, 1, -1, -1) & dirty;
-        if (!inside.isEmpty()) painter.fillRect(inside, ScreenColour(colours_[i]));
+        if (inside.isEmpty()) continue;
+        painter.fillRect(
+            inside, preview_[i] ? PreviewScreenColour(previewColour_) : ScreenColour(colours_[i]));
       }
     }
   }

@@ -32,6 +32,13 @@ class CellArray : public QWidget {
   int OutlinedTile() const { return outlined_; }
   void SetOutlinedTile(int tile);
 
+  // The tiles of a shape being drawn, shown in a lighter shade of the colour they will take, over
+  // their own colours, which stay as they are; an empty set shows none. Repaints only the cells
+  // whose look changes.
+  void SetPreview(const TileMask& tiles, TileColour colour);
+  const TileMask& Preview() const { return preview_; }
+  TileColour PreviewColour() const { return previewColour_; }
+
   double Left(int i) const { return CellLeftTwips(i); }
   double Top(int i) const { return CellTopTwips(i); }
   double Width(int) const { return CellSizeTwips; }
@@ -42,9 +49,13 @@ class CellArray : public QWidget {
 
  private:
   QRect CellRect(int i) const;
+  // Repaints those cells: each on its own when they are few, else the rectangle around them.
+  void RepaintCells(const TileMask& cells);
 
   LevelTiles colours_;
   int outlined_ = -1;
+  TileMask preview_;
+  TileColour previewColour_ = PaintedColour;
 };
 
 }  // namespace quilvo

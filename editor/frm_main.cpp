@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <climits>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "editor/editor_style.h"
 #include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
+#include "editor/tools/drawing_tools.h"
 #include "editor/twips.h"
 #include "editor/window_icon.h"
 #include "formats/pack_file.h"
@@ -56,19 +58,23 @@ frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) 
   CreateFileMenu();
   CreateEditMenu();
   CreateLevelMenu();
+  CreateToolsMenu();
   CreateHelpMenu();
   CreateControls();
+  CreateTools();
   CreateStatusBar();
-  resize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips) +
-                                              menuBar()->sizeHint().height() +
-                                              statusBar()->sizeHint().height());
+  resize(TwipsToPixels(ClientWidthTwips),
+         TwipsToPixels(ClientHeightTwips) + menuBar()->sizeHint().height() +
+             toolBar_->sizeHint().height() + statusBar()->sizeHint().height());
   ConnectDocument();
   Form_Load();
 }
 
 frmMain::~frmMain() {
   // The controls go first, while the document they report to is still there: the caption box, for
-  // one, reports losing the focus as the window goes.
+  // one, reports losing the focus as the window goes. The grid's report would reach for the cells,
+  // which may have gone before it.
+  lblSelect->FocusChanged = nullptr;
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -146,7 +152,8 @@ void frmMain::CreateControls() {
   lblSelect->MouseMove = [this](int b, int s, double x, double y) {
     lblSelect_MouseMove(b, s, x, y);
   };
-  lblSelect->MouseLeave = [this] { lblLevel->SetOutlinedTile(-1); };
+  lblSelect->MouseUp = [this](int b, int s, double x, double y) { lblSelect_MouseUp(b, s, x, y); };
+  lblSelect->MouseLeave = [this] { GridPointerLeft(); };
   lblSelect->WheelNotches = [this](int notches) { StepLevel(notches); };
 
   lvlScroller = Named(new LevelScroller(client), "lvlScroller");
@@ -275,29 +282,24 @@ std::int16_t frmMain::PaintableTileAt(double X, double Y) const {
   return t;
 }
 
-void frmMain::lblSelect_MouseDown(int Button, int Shift, double X, double Y) {
+void frmMain::lblSelect_MouseDown(int Button, int, double X, double Y) {
   if (Button == 0) return;  // a side button: only left, right and middle paint
   const std::int16_t t = PaintableTileAt(X, Y);
-  lblLevel->SetOutlinedTile(t);
-  strokeOnTile_ = t != -1;
+  OutlineTile(t);
   lastX_ = X;
   lastY_ = Y;
-  if (t == -1) return;
-  ++stroke_;
-  PaintColour = lblLevel->BackColour(t) == BlankColour ? PaintedColour : BlankColour;
-  // The pressed tile itself takes the colour, whichever button went down.
-  lblSelect_MouseMove(1, Shift, X, Y);
+  keyStroke_ = false;
+  tools_->Active().Press(Button, t);
 }
 
 void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
   // The tile a press here would paint is outlined, by the same rule.
-  lblLevel->SetOutlinedTile(PaintableTileAt(X, Y));
+  OutlineTile(PaintableTileAt(X, Y));
   const double fromX = std::exchange(lastX_, X);
   const double fromY = std::exchange(lastY_, Y);
-  if (Button != 1 || !strokeOnTile_) return;
+  if (!tools_->Active().TakesMove(Button)) return;
   // Every tile between this report and the last one, so that a fast drag leaves no gaps.
-  document_.PaintTiles(document_.CurrentLevel(), StrokeTiles(fromX, fromY, X, Y), PaintColour,
-                       stroke_);
+  tools_->Active().Move(StrokeTiles(fromX, fromY, X, Y), NearestInteriorTile(X, Y));
 }
 
 void frmMain::CaptionEdited(const QString& text) { document_.SetCaption(text.toStdString()); }

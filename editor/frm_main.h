@@ -16,11 +16,13 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QToolBar;
 
 namespace quilvo {
 
 class CaptionBox;
 class CellArray;
+class DrawingTools;
 class OverlayLabel;
 
 // The editor's only window: the grid of the current level, the scroll bar that picks the level,
@@ -94,6 +96,33 @@ class frmMain : public QMainWindow {
   void StepLevel(int by);
   void ShowAddRefusal();
 
+  // The drawing tools and the grid's keyboard (frm_main_tools.cpp).
+  void CreateToolsMenu();
+  // After the controls: the tools, the tool bar, and the grid's keys and focus.
+  void CreateTools();
+  // Gives a widget the tools' one-letter keys, which then work while it or a child of it has the
+  // focus (the grid has them).
+  void AddToolActions(QWidget* widget);
+  void lblSelect_MouseUp(int Button, int Shift, double X, double Y);
+  // The interior tile nearest a reported point, or -1 for a point that is not finite: where a
+  // shape dragged off the interior ends.
+  int NearestInteriorTile(double X, double Y) const;
+  // Outlines a tile, or none (-1); an interior tile outlined is where the keyboard cursor is.
+  void OutlineTile(int tile);
+  void GridPointerLeft();
+  void GridFocusChanged(bool focused);
+  bool GridKeyDown(int key, int shift, bool repeat);
+  void GridKeyUp(int key);
+  // The keyboard cursor's tile: the outlined one, or where it last was.
+  int CursorTile() const;
+  // Ends the stroke that Shift and the arrow keys paint, if one is going on.
+  void EndKeyStroke();
+  void DescribeCursor();
+
+  // The level transforms of the Level menu (frm_main_transforms.cpp).
+  void AddTransformItems();
+  void TransformLevels(LevelTransform transform);
+
   CellArray* lblLevel = nullptr;
   OverlayLabel* lblSelect = nullptr;
   QScrollBar* lvlScroller = nullptr;
@@ -117,14 +146,17 @@ class frmMain : public QMainWindow {
   QLabel* statusSize_ = nullptr;
 
   PackDocument document_;
-  TileColour PaintColour = 0;
-  // Moves paint only in a stroke that began with a press on a tile; each such press starts a
-  // stroke of its own number, which makes its moves one undo step.
-  bool strokeOnTile_ = false;
-  int stroke_ = 0;
   // The last reported pointer position, in the overlay's twips: a move paints from there.
   double lastX_ = 0;
   double lastY_ = 0;
+
+  std::unique_ptr<DrawingTools> tools_;
+  QMenu* toolsMenu_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QList<QAction*> toolActions_;
+  // The keyboard cursor's last interior tile, at first the interior's top-left one.
+  int keyCursor_ = GridColumns + 1;
+  bool keyStroke_ = false;  // Shift and the arrow keys are painting a stroke
 };
 
 }  // namespace quilvo

@@ -55,6 +55,7 @@ void frmMain::CreateLevelMenu() {
   connect(invert, &QAction::triggered, this, [this] { document_.InvertLevel(); });
   connect(copy, &QAction::triggered, this, &frmMain::CopyLevel);
   connect(paste, &QAction::triggered, this, &frmMain::PasteLevel);
+  AddTransformItems();
 
   // Moving between levels works wherever the focus is, so these belong to the window.
   QAction* previous = NewAction(this, "previousLevelAction", QStringLiteral("Previous Level"),

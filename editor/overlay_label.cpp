@@ -1,5 +1,6 @@
 #include "editor/overlay_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -52,6 +53,32 @@ void OverlayLabel::mousePressEvent(QMouseEvent* event) {
 
 void OverlayLabel::mouseMoveEvent(QMouseEvent* event) {
   Report(MouseMove, ButtonState(event->buttons()), event);
+}
+
+void OverlayLabel::mouseReleaseEvent(QMouseEvent* event) {
+  Report(MouseUp, ButtonState(event->button()), event);
+}
+
+void OverlayLabel::keyPressEvent(QKeyEvent* event) {
+  if (KeyDown && KeyDown(event->key(), ShiftState(event->modifiers()), event->isAutoRepeat())) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void OverlayLabel::keyReleaseEvent(QKeyEvent* event) {
+  if (KeyUp) KeyUp(event->key());
+  QWidget::keyReleaseEvent(event);
+}
+
+// Neither repaints the label, as QWidget's own would: the keyboard cursor is the cells' to draw.
+void OverlayLabel::focusInEvent(QFocusEvent*) {
+  if (FocusChanged) FocusChanged(true);
+}
+
+void OverlayLabel::focusOutEvent(QFocusEvent*) {
+  if (FocusChanged) FocusChanged(false);
 }
 
 void OverlayLabel::leaveEvent(QEvent*) {

@@ -8,7 +8,8 @@
 
 namespace quilvo {
 
-// A transparent, bordered label that lies over the cells and reports the mouse in twips.
+// A transparent, bordered label that lies over the cells and reports the mouse in twips, and the
+// keys pressed while it has the keyboard focus.
 // Button state: 1 left, 2 right, 4 middle, summed. Shift state: 1 Shift, 2 Ctrl, 4 Alt.
 // x and y are twips from the label's top-left corner, as floating values.
 class OverlayLabel : public QWidget {
@@ -26,6 +27,8 @@ class OverlayLabel : public QWidget {
   MouseHandler MouseDown;
   // Called on every move, with or without a button down, with the buttons held.
   MouseHandler MouseMove;
+  // Called on every release, with the button that went up.
+  MouseHandler MouseUp;
   // Called when the pointer leaves the label.
   std::function<void()> MouseLeave;
   // Called with each whole number of wheel notches turned over the label, in the sense of a
@@ -33,11 +36,24 @@ class OverlayLabel : public QWidget {
   // the user or to the left (flipped when the system reverses the wheel). Turns of less than a
   // notch, as touchpads report, add up until they make one; turning back starts afresh.
   std::function<void(int notches)> WheelNotches;
+  // Called with each key pressed while the label has the focus: Qt's key code, the shift state as
+  // above, and whether the key is held and repeating. True when the key was used; any other goes
+  // on to the window.
+  std::function<bool(int key, int shift, bool repeat)> KeyDown;
+  // Called with each key released while the label has the focus.
+  std::function<void(int key)> KeyUp;
+  // Called when the label takes or loses the keyboard focus.
+  std::function<void(bool focused)> FocusChanged;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 

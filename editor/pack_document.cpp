@@ -2,12 +2,15 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "editor/commands/change_caption_command.h"
 #include "editor/commands/delete_levels_command.h"
 #include "editor/commands/insert_levels_command.h"
 #include "editor/commands/paint_tiles_command.h"
 #include "editor/commands/reorder_levels_command.h"
 #include "editor/commands/replace_level_command.h"
+#include "editor/commands/transform_levels_command.h"
 #include "editor/native_path.h"
 #include "formats/latin1.h"
 #include "formats/pack_file.h"
@@ -112,9 +115,23 @@ bool PackDocument::PasteLevel(const LevelTiles& interiorFrom) {
   return ReplaceCurrentLevel(WithInterior(CurrentTiles(), interiorFrom), LevelReplacement::Paste);
 }
 
-bool PackDocument::PaintTiles(int level, std::span<const int> tiles, TileColour colour,
-                              int stroke) {
-  return Perform(std::make_unique<PaintTilesCommand>(*this, level, tiles, colour, stroke));
+bool PackDocument::PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke,
+                              PaintStep step) {
+  return Perform(std::make_unique<PaintTilesCommand>(*this, level, tiles, colour, stroke, step));
+}
+
+bool PackDocument::DrawShape(int level, std::span<const int> tiles, TileColour colour,
+                             PaintStep step) {
+  return Perform(std::make_unique<PaintTilesCommand>(*this, level, tiles, colour, 0, step));
+}
+
+bool PackDocument::TransformLevels(std::vector<int> levels, LevelTransform transform) {
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  if (levels.empty() || levels.front() < 0 || levels.back() > levels_.LastLevelIndex()) {
+    return false;
+  }
+  return Perform(std::make_unique<TransformLevelsCommand>(*this, levels, transform));
 }
 
 bool PackDocument::SetCaption(const std::string& caption) {

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/paint_step.h"
 #include "formats/file_error.h"
 #include "formats/variable_file.h"
 #include "model/level_set.h"
+#include "model/level_transforms.h"
 
 namespace quilvo {
 
@@ -95,8 +97,16 @@ class PackDocument : public QObject {
   bool InvertLevel();
   bool PasteLevel(const LevelTiles& interiorFrom);
   // Gives the tiles of a level one colour. The parts of one stroke, told by its number, are one
-  // step. Refused when no tile changes.
-  bool PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke);
+  // step, named by step (Paint or Erase). Refused when no tile changes.
+  bool PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke,
+                  PaintStep step = PaintStep::Paint);
+  // Gives the tiles of a level one colour as a shape drawn at once (Line, Rectangle or Fill): a
+  // step of its own that nothing merges into. Refused when no tile changes.
+  bool DrawShape(int level, std::span<const int> tiles, TileColour colour, PaintStep step);
+  // Shifts, mirrors or turns the interiors of the levels (in any order, each in use) at once: one
+  // step, after which the current level is the one current now. Refused when a level is not in
+  // use, when there are none, or when no level would change (a blank level, for one).
+  bool TransformLevels(std::vector<int> levels, LevelTransform transform);
   // Replaces the caption (UTF-8). The typing of one run in the caption box is one step; refused
   // when the caption stays as it is.
   bool SetCaption(const std::string& caption);

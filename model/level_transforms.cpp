@@ -61,4 +61,42 @@ LevelTiles RotatedHalfTurn(const LevelTiles& tiles) {
   });
 }
 
+LevelTiles TransformedLevel(const LevelTiles& tiles, LevelTransform transform) {
+  switch (transform) {
+    case LevelTransform::ShiftUp:
+      return ShiftedLevel(tiles, ShiftDirection::Up);
+    case LevelTransform::ShiftDown:
+      return ShiftedLevel(tiles, ShiftDirection::Down);
+    case LevelTransform::ShiftLeft:
+      return ShiftedLevel(tiles, ShiftDirection::Left);
+    case LevelTransform::ShiftRight:
+      return ShiftedLevel(tiles, ShiftDirection::Right);
+    case LevelTransform::MirrorLeftToRight:
+      return MirroredLeftToRight(tiles);
+    case LevelTransform::MirrorTopToBottom:
+      return MirroredTopToBottom(tiles);
+    case LevelTransform::RotateHalfTurn:
+      return RotatedHalfTurn(tiles);
+  }
+  return tiles;
+}
+
+LevelTransform InverseTransform(LevelTransform transform) {
+  switch (transform) {
+    case LevelTransform::ShiftUp:
+      return LevelTransform::ShiftDown;
+    case LevelTransform::ShiftDown:
+      return LevelTransform::ShiftUp;
+    case LevelTransform::ShiftLeft:
+      return LevelTransform::ShiftRight;
+    case LevelTransform::ShiftRight:
+      return LevelTransform::ShiftLeft;
+    case LevelTransform::MirrorLeftToRight:
+    case LevelTransform::MirrorTopToBottom:
+    case LevelTransform::RotateHalfTurn:
+      return transform;
+  }
+  return transform;
+}
+
 }  // namespace quilvo

@@ -22,4 +22,21 @@ LevelTiles MirroredTopToBottom(const LevelTiles& tiles);
 // The interior turned by 180°: both mirrors at once.
 LevelTiles RotatedHalfTurn(const LevelTiles& tiles);
 
+// Every transform above, as one value, for the commands that apply one to a list of levels.
+enum class LevelTransform {
+  ShiftUp,
+  ShiftDown,
+  ShiftLeft,
+  ShiftRight,
+  MirrorLeftToRight,
+  MirrorTopToBottom,
+  RotateHalfTurn,
+};
+
+LevelTiles TransformedLevel(const LevelTiles& tiles, LevelTransform transform);
+
+// The transform that gives the level back: the opposite shift; each mirror and the half turn undo
+// themselves.
+LevelTransform InverseTransform(LevelTransform transform);
+
 }  // namespace quilvo

@@ -13,6 +13,24 @@ struct PaintTilesCommand::Spill {
 };
 
 namespace {
+QString StepName(PaintStep step) {
+  switch (step) {
+    case PaintStep::Paint:
+      return QStringLiteral("Paint");
+    case PaintStep::Erase:
+      return QStringLiteral("Erase");
+    case PaintStep::Line:
+      return QStringLiteral("Line");
+    case PaintStep::Rectangle:
+      return QStringLiteral("Rectangle");
+    case PaintStep::Fill:
+      return QStringLiteral("Fill");
+  }
+  return {};
+}
+
+bool IsStroke(PaintStep step) { return step == PaintStep::Paint || step == PaintStep::Erase; }
+
 // The colour a tile had before a stroke of this colour changed it, in all but odd cases.
 TileColour Opposite(TileColour colour) {
   return colour == PaintedColour ? BlankColour : PaintedColour;
@@ -20,12 +38,13 @@ TileColour Opposite(TileColour colour) {
 }  // namespace
 
 PaintTilesCommand::PaintTilesCommand(PackDocument& document, int level, std::span<const int> tiles,
-                                     TileColour colour, int stroke)
+                                     TileColour colour, int stroke, PaintStep step)
     : PackCommand(document),
+      step_(step),
       colour_(colour),
       stroke_(static_cast<std::uint16_t>(stroke)),
       level_(static_cast<std::uint8_t>(level)) {
-  setText(QStringLiteral("Paint"));
+  setText(StepName(step));
   for (const int tile : tiles) {
     const TileColour former = document.Levels().GetTile(level, tile);
     if (former != colour) Record(tile, former);
@@ -83,11 +102,14 @@ bool PaintTilesCommand::Do() {
 
 void PaintTilesCommand::Undo() { Apply(false); }
 
-int PaintTilesCommand::id() const { return PaintCommandId; }
+int PaintTilesCommand::id() const { return IsStroke(step_) ? PaintCommandId : -1; }
 
 bool PaintTilesCommand::mergeWith(const QUndoCommand* other) {
   const auto* next = static_cast<const PaintTilesCommand*>(other);
-  if (next->stroke_ != stroke_ || next->level_ != level_ || next->colour_ != colour_) return false;
+  if (next->stroke_ != stroke_ || next->level_ != level_ || next->colour_ != colour_ ||
+      next->step_ != step_) {
+    return false;
+  }
   // A tile this stroke changed already has its colour, so the next part never holds it again.
   for (const std::uint8_t t : next->Tiles()) Record(t, next->Former(t));
   return true;

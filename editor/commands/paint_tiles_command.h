@@ -8,19 +8,20 @@
 #include <vector>
 
 #include "editor/commands/pack_command.h"
+#include "editor/commands/paint_step.h"
 #include "model/level_set.h"
 
 namespace quilvo {
 
-// Tiles of one level given one colour by a stroke, that level current. The step keeps only the
-// tiles it changed and their former colours, inline for a short stroke, since every stroke stays
-// on the stack; the parts of one stroke on one level merge into one step. Refused when no tile
-// changes.
+// Tiles of one level given one colour by a stroke or a shape, that level current. The step keeps
+// only the tiles it changed and their former colours, inline for a short stroke, since every
+// stroke stays on the stack; the parts of one stroke on one level merge into one step, and a shape
+// never merges. Refused when no tile changes.
 class PaintTilesCommand : public PackCommand {
  public:
-  // stroke: the stroke's number.
+  // stroke: the stroke's number; step names the step and says whether it merges.
   PaintTilesCommand(PackDocument& document, int level, std::span<const int> tiles,
-                    TileColour colour, int stroke);
+                    TileColour colour, int stroke, PaintStep step = PaintStep::Paint);
   ~PaintTilesCommand() override;
 
   bool Do() override;
@@ -37,6 +38,8 @@ class PaintTilesCommand : public PackCommand {
   // Gives the tiles the colour, or each its former one, and tells the document.
   void Apply(bool painted);
 
+  // First, so that it takes a byte the base class leaves over.
+  PaintStep step_;
   // The tiles past the inline ones, and former colours other than the one opposite colour_
   // (which the editor never makes, but a level may hold); empty in most strokes.
   std::unique_ptr<Spill> spill_;

@@ -16,6 +16,7 @@ import time
 
 NAVY = (0, 0, 128)
 RED = (255, 0, 0)
+PREVIEW_RED = (255, 127, 127)  # a shape being dragged, where it will paint
 # A build under the sanitizers starts and draws several times slower, more so on a busy machine:
 # QUILVO_E2E_WAIT_SCALE stretches every wait.
 WAIT_SECONDS = 15 * float(os.environ.get("QUILVO_E2E_WAIT_SCALE", "1"))
@@ -79,18 +80,28 @@ class Screen:
         if not number:
             raise Failure("Xvfb did not start")
         # Qt's file dialog writes its history under XDG_CONFIG_HOME: keep it in the work folder.
+        # No session bus runs here, and without an address D-Bus forks a child to start one; under
+        # AddressSanitizer that child can hang for good on an allocator lock that another thread
+        # held at the fork, and the window never shows. An address where no bus listens fails at
+        # once instead, as the editor expects of a machine without a bus.
         self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
-                        XDG_CONFIG_HOME=os.path.join(workdir, ".config"), **variables)
+                        XDG_CONFIG_HOME=os.path.join(workdir, ".config"),
+                        DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(workdir, "no-bus"),
+                        **variables)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.editor = subprocess.Popen([editor], cwd=workdir, env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_for("the editor's window", self._find_window)
-        geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
-        values = dict(line.split("=", 1) for line in geometry.split())
-        self.left = int(values["X"])
-        self.top = wait_for("the grid drawn", lambda: self._grid_top(int(values["Y"]),
-                                                                   int(values["HEIGHT"])))
-        self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+        try:
+            self.window = wait_for("the editor's window", self._find_window)
+            geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
+            values = dict(line.split("=", 1) for line in geometry.split())
+            self.left = int(values["X"])
+            self.top = wait_for("the grid drawn", lambda: self._grid_top(int(values["Y"]),
+                                                                       int(values["HEIGHT"])))
+            self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+        except Failure:
+            self.close()  # the caller has no screen to close
+            raise
 
     def _grid_top(self, window_top, window_height):
         """The client area's top, below the menu bar: found from the first navy pixel of cell 0's
@@ -454,10 +465,84 @@ def level_scenario(screen, workdir):
         raise Failure("the pasted level's record differs from the copied level's")
 
 
+def tools_scenario(screen, workdir):
+    """The drawing tools and the grid's keyboard, as a new user tries them."""
+    interior = {20 * row + column for row in range(1, 10) for column in range(1, 19)}
+    outline = {t for t in interior if t // 20 in (1, 9) or t % 20 in (1, 18)}
+    row3 = set(range(61, 79))
+
+    # A click on the grid's ring paints nothing and gives the grid the focus, where R is the
+    # Rectangle tool. A drag from the interior's top-left tile to its bottom-right shows the
+    # outline as a preview, and the release paints exactly its 50 tiles.
+    screen.xdotool("mousemove", *screen.cell_centre(0), "click", "1")
+    screen.keys("r")
+    screen.xdotool("mousemove", *screen.cell_centre(21), "mousedown", "1")
+    screen.xdotool("mousemove", *screen.cell_centre(109))
+    screen.xdotool("mousemove", *screen.cell_centre(198))
+    screen.wait_until_cells({t: PREVIEW_RED if t in outline else NAVY for t in range(220)},
+                            "the rectangle's preview")
+    screen.xdotool("mouseup", "1")
+    screen.wait_until_cells(grid(outline), "the rectangle's 50 tiles")
+    if len(outline) != 50:
+        raise Failure(f"the outline has {len(outline)} tiles")
+
+    # F, and a click on the blank tile in the middle: the whole inside is painted.
+    screen.keys("f")
+    screen.xdotool("mousemove", *screen.cell_centre(109), "click", "1")
+    screen.wait_until_cells(grid(interior), "the inside filled")
+
+    # Ctrl+Z twice: blank again.
+    screen.keys("ctrl+z", "ctrl+z")
+    screen.wait_until_cells(grid(set()), "the fill and the rectangle undone")
+
+    # L, and a drag along row 3 from a painted tile: the row is painted, not cleared. Escape during
+    # a drag gives the line up.
+    screen.keys("t")
+    screen.xdotool("mousemove", *screen.cell_centre(61), "click", "1")
+    screen.wait_until_cells({61: RED}, "a tile painted with the Toggle Pen")
+    screen.keys("l")
+    screen.xdotool("mousemove", *screen.cell_centre(101), "mousedown", "1")
+    screen.xdotool("mousemove", *screen.cell_centre(118))
+    screen.wait_until_cells({101: PREVIEW_RED, 118: PREVIEW_RED}, "the line's preview")
+    screen.xdotool("key", "Escape")  # --clearmodifiers would let the button go first
+    screen.wait_until_cells({101: NAVY, 118: NAVY}, "the line given up")
+    screen.xdotool("mouseup", "1")
+    screen.drag([61, 70, 78], PREVIEW_RED)
+    screen.wait_until_cells(grid(row3), "row 3 painted by a line from a painted tile")
+
+    # With the Eraser, a drag clears.
+    screen.keys("e")
+    screen.drag([61, 65, 70], NAVY)
+    left_cleared = set(range(71, 79))
+    screen.wait_until_cells(grid(left_cleared), "the row's first ten tiles cleared")
+
+    # A click on the grid, then "zz": the caption is unchanged (checked in the saved file).
+    screen.xdotool("mousemove", *screen.cell_centre(143), "click", "1")  # an eraser's click
+    screen.type("zz")
+
+    # With only the keyboard: from the caption box Tab goes to the grid, where the cursor is on the
+    # tile last clicked; B for the Pen, two arrows and Space paint the tile beside it.
+    screen.click(240, 321)
+    screen.keys("Tab", "Tab", "Tab", "Tab", "b", "Right", "Down", "space")
+    keyed = 143 + 1 + 20
+    screen.wait_until_cells(grid(left_cleared | {keyed}), "the tile painted from the keyboard")
+
+    screen.keys("ctrl+s")
+    screen.wait_for_dialog("Save")
+    screen.type("TOOLS")
+    screen.keys("Return")
+    path = os.path.join(workdir, "TOOLS.8xp")
+    expected = expected_file(b"TOOLS", b"Quilvo Level File", [left_cleared | {keyed}])
+    wait_for(f"{path} with the caption as it was", lambda: (
+        os.path.exists(path) and open(path, "rb").read() == expected,
+        open(path, "rb").read().hex() if os.path.exists(path) else "no file"))
+    screen.save_screenshot("editor-e2e-tools.png")
+
+
 # Each scenario with the environment its editor starts in. One starts with every start-up step on
 # the main thread, as QUILVO_EARLY_START=0 asks.
 SCENARIOS = ((scenario, {}), (scenario_hostile_input, {}),
-             (level_scenario, {"QUILVO_EARLY_START": "0"}))
+             (level_scenario, {"QUILVO_EARLY_START": "0"}), (tools_scenario, {}))
 
 
 def main():

@@ -120,7 +120,16 @@ TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
                         {"invertLevelAction", "Invert Level", ""},
                         {nullptr, "", ""},
                         {"copyLevelAction", "Copy Level", "Ctrl+Shift+C"},
-                        {"pasteLevelAction", "Paste Level", "Ctrl+Shift+V"}};
+                        {"pasteLevelAction", "Paste Level", "Ctrl+Shift+V"},
+                        {nullptr, "", ""},
+                        {"shiftUpAction", "Shift Up", ""},
+                        {"shiftDownAction", "Shift Down", ""},
+                        {"shiftLeftAction", "Shift Left", ""},
+                        {"shiftRightAction", "Shift Right", ""},
+                        {nullptr, "", ""},
+                        {"mirrorLeftToRightAction", "Mirror Left to Right", ""},
+                        {"mirrorTopToBottomAction", "Mirror Top to Bottom", ""},
+                        {"rotateHalfTurnAction", "Rotate Half a Turn", ""}};
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), std::size(items));
   for (qsizetype i = 0; i < actions.size(); ++i) {

@@ -188,5 +188,32 @@ TEST(LevelTransforms, TwoMirrorsAreAHalfTurnAndEachUndoesItself) {
   EXPECT_EQ(RotatedHalfTurn(RotatedHalfTurn(level)), level);
 }
 
+// The transform by value is the function of its name, and its inverse gives the level back.
+TEST(TransformedLevel, IsTheNamedTransformAndItsInverseGivesTheLevelBack) {
+  const struct {
+    LevelTransform transform;
+    const char* name;  // of the case in Transforms that it must agree with
+  } cases[] = {
+      {LevelTransform::ShiftUp, "ShiftUp"},
+      {LevelTransform::ShiftDown, "ShiftDown"},
+      {LevelTransform::ShiftLeft, "ShiftLeft"},
+      {LevelTransform::ShiftRight, "ShiftRight"},
+      {LevelTransform::MirrorLeftToRight, "MirrorLeftToRight"},
+      {LevelTransform::MirrorTopToBottom, "MirrorTopToBottom"},
+      {LevelTransform::RotateHalfTurn, "RotateHalfATurn"},
+  };
+  const LevelTiles level = AllTilesDistinct();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto named =
+        std::find_if(std::begin(Transforms), std::end(Transforms),
+                     [&](const TransformCase& t) { return t.name == std::string(c.name); });
+    ASSERT_NE(named, std::end(Transforms));
+    const LevelTiles after = TransformedLevel(level, c.transform);
+    EXPECT_EQ(after, named->transform(level));
+    EXPECT_EQ(TransformedLevel(after, InverseTransform(c.transform)), level);
+  }
+}
+
 }  // namespace
 }  // namespace quilvo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+
+namespace quilvo {
+
+class CellArray;
+class PackDocument;
+
+// The drawing tools, in the order of the Tools menu.
+enum class ToolKind { TogglePen, Pen, Eraser, Line, Rectangle, FilledRectangle, Fill };
+inline constexpr int ToolCount = 7;
+
+// Buttons as the overlay reports them; a move reports the sum of those held.
+inline constexpr int LeftButton = 1;
+inline constexpr int RightButton = 2;
+inline constexpr int MiddleButton = 4;
+
+// What every tool works on: the document it changes, the cells that show its preview, and the
+// stroke numbers the tools share, so that strokes of two tools never merge into one step.
+struct ToolContext {
+  PackDocument& document;
+  CellArray& cells;
+  int lastStroke = 0;
+
+  int NextStroke() { return ++lastStroke; }
+};
+
+// A drawing tool, told the user's input in tile terms, by the mouse or the keyboard: a press and
+// a release of one button, and the moves between, on the current level. Tiles are interior tiles;
+// a press off the interior is told with -1.
+class DrawingTool {
+ public:
+  explicit DrawingTool(ToolContext& context) : context_(context) {}
+  virtual ~DrawingTool() = default;
+  DrawingTool(const DrawingTool&) = delete;
+  DrawingTool& operator=(const DrawingTool&) = delete;
+
+  virtual void Press(int button, int tile) = 0;
+  // Whether a move with these buttons held goes on with what a press began; only then is Move
+  // called.
+  virtual bool TakesMove(int buttons) const = 0;
+  // passed: the interior tiles the pointer went through since the last report, in order (what a
+  // stroke paints); tile: the interior tile nearest the pointer now (where a shape ends).
+  virtual void Move(std::span<const int> passed, int tile) = 0;
+  // tile: the interior tile nearest the pointer.
+  virtual void Release(int button, int tile) = 0;
+  // Drops what is in progress: a shape being dragged goes without a change, a stroke ends.
+  virtual void Cancel() = 0;
+  // A shape is being dragged: its preview shows.
+  virtual bool Drawing() const { return false; }
+
+ protected:
+  ToolContext& context_;
+};
+
+}  // namespace quilvo

@@ -1,0 +1,37 @@
+#include "editor/tools/drawing_tools.h"
+
+#include "editor/tools/fill_tool.h"
+#include "editor/tools/shape_tool.h"
+#include "editor/tools/stroke_tool.h"
+
+namespace quilvo {
+
+DrawingTools::DrawingTools(PackDocument& document, CellArray& cells)
+    : context_{document, cells},
+      // In the order of ToolKind.
+      tools_{std::make_unique<StrokeTool>(context_, StrokeTool::Mode::Toggle),
+             std::make_unique<StrokeTool>(context_, StrokeTool::Mode::Pen),
+             std::make_unique<StrokeTool>(context_, StrokeTool::Mode::Eraser),
+             std::make_unique<ShapeTool>(context_, ShapeTool::Shape::Line),
+             std::make_unique<ShapeTool>(context_, ShapeTool::Shape::Rectangle),
+             std::make_unique<ShapeTool>(context_, ShapeTool::Shape::FilledRectangle),
+             std::make_unique<FillTool>(context_)} {}
+
+DrawingTools::~DrawingTools() = default;
+
+void DrawingTools::SetActive(ToolKind kind) {
+  if (kind == active_) return;
+  Active().Cancel();
+  active_ = kind;
+}
+
+bool DrawingTools::ActiveIsStroke() const {
+  return active_ == ToolKind::TogglePen || active_ == ToolKind::Pen || active_ == ToolKind::Eraser;
+}
+
+bool DrawingTools::ActiveIsShape() const {
+  return active_ == ToolKind::Line || active_ == ToolKind::Rectangle ||
+         active_ == ToolKind::FilledRectangle;
+}
+
+}  // namespace quilvo

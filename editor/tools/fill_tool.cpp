@@ -1,0 +1,16 @@
+#include "editor/tools/fill_tool.h"
+
+#include "editor/pack_document.h"
+#include "model/level_drawing.h"
+
+namespace quilvo {
+
+void FillTool::Press(int, int tile) {
+  if (tile == -1) return;
+  PackDocument& document = context_.document;
+  const LevelTiles& tiles = document.CurrentTiles();
+  document.DrawShape(document.CurrentLevel(), FillTiles(tiles, tile), FlippedColour(tiles[tile]),
+                     PaintStep::Fill);
+}
+
+}  // namespace quilvo

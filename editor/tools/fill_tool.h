@@ -1,0 +1,21 @@
+#pragma once
+
+#include "editor/tools/drawing_tool.h"
+
+namespace quilvo {
+
+// A press, with any button, fills the 4-connected region of tiles of the pressed tile's colour
+// with the other colour: on a blank tile it paints the blank region the tile lies in, on a painted
+// tile it clears the painted region. One undo step.
+class FillTool : public DrawingTool {
+ public:
+  using DrawingTool::DrawingTool;
+
+  void Press(int button, int tile) override;
+  bool TakesMove(int) const override { return false; }
+  void Move(std::span<const int>, int) override {}
+  void Release(int, int) override {}
+  void Cancel() override {}
+};
+
+}  // namespace quilvo

@@ -1,0 +1,62 @@
+#include "editor/tools/shape_tool.h"
+
+#include "editor/cell_array.h"
+#include "editor/pack_document.h"
+#include "model/level_drawing.h"
+
+namespace quilvo {
+
+void ShapeTool::Press(int button, int tile) {
+  // A second button pressed during the drag gives the shape up, as Escape does.
+  if (anchor_ != -1) {
+    Cancel();
+    return;
+  }
+  if (tile == -1) return;
+  anchor_ = tile;
+  end_ = tile;
+  button_ = button;
+  colour_ = button == LeftButton ? PaintedColour : BlankColour;
+  ShowPreview();
+}
+
+void ShapeTool::Move(std::span<const int>, int tile) {
+  if (anchor_ == -1 || tile == -1 || tile == end_) return;
+  end_ = tile;
+  ShowPreview();
+}
+
+void ShapeTool::Release(int button, int tile) {
+  if (anchor_ == -1 || button != button_) return;
+  if (tile != -1) end_ = tile;
+  const TileList tiles = Tiles();
+  Cancel();
+  PackDocument& document = context_.document;
+  document.DrawShape(document.CurrentLevel(), tiles, colour_,
+                     shape_ == Shape::Line ? PaintStep::Line : PaintStep::Rectangle);
+}
+
+void ShapeTool::Cancel() {
+  anchor_ = -1;
+  context_.cells.SetPreview({}, colour_);
+}
+
+TileList ShapeTool::Tiles() const {
+  switch (shape_) {
+    case Shape::Line:
+      return LineTiles(anchor_, end_);
+    case Shape::Rectangle:
+      return RectangleTiles(anchor_, end_, false);
+    case Shape::FilledRectangle:
+      return RectangleTiles(anchor_, end_, true);
+  }
+  return {};
+}
+
+void ShapeTool::ShowPreview() {
+  TileMask preview;
+  for (const int tile : Tiles()) preview.set(tile);
+  context_.cells.SetPreview(preview, colour_);
+}
+
+}  // namespace quilvo
