@@ -20,6 +20,7 @@
 #include "editor/editor_style.h"
 #include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
+#include "editor/recent_menu.h"
 #include "editor/twips.h"
 #include "editor/window_icon.h"
 #include "formats/variable_file.h"
@@ -79,14 +80,20 @@ void frmMain::CreateFileMenu() {
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   f_Open = Named(mnuFile->addAction(QStringLiteral("Open")), "f_Open");
   f_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  recentMenu_ = new RecentMenu(recentFiles_, this);
+  mnuFile->addMenu(recentMenu_);
   f_Save = Named(mnuFile->addAction(QStringLiteral("Save")), "f_Save");
   f_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  saveAsAction_ = Named(mnuFile->addAction(QStringLiteral("Save As\u2026")), "saveAsAction");
+  saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   mnuFile->addSeparator();
   quitAction_ = Named(mnuFile->addAction(QStringLiteral("Quit")), "quitAction");
   quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(newAction_, &QAction::triggered, this, &frmMain::NewPack);
   connect(f_Open, &QAction::triggered, this, &frmMain::f_Open_Click);
   connect(f_Save, &QAction::triggered, this, &frmMain::f_Save_Click);
+  connect(saveAsAction_, &QAction::triggered, this, &frmMain::SaveAs);
+  connect(recentMenu_, &RecentMenu::FileChosen, this, &frmMain::OpenRecent);
   connect(quitAction_, &QAction::triggered, this, &frmMain::close);
 }
 
@@ -147,6 +154,7 @@ void frmMain::CreateControls() {
   lblSelect->MouseMove = [this](int b, int s, double x, double y) {
     lblSelect_MouseMove(b, s, x, y);
   };
+  lblSelect->MouseUp = [this](int b, int s, double x, double y) { lblSelect_MouseUp(b, s, x, y); };
   lblSelect->MouseLeave = [this] { lblLevel->SetOutlinedTile(-1); };
   lblSelect->WheelNotches = [this](int notches) { StepLevel(notches); };
 
@@ -203,6 +211,7 @@ void frmMain::ConnectDocument() {
   });
   connect(&document_, &PackDocument::FileChanged, this, &frmMain::UpdateTitle);
   connect(&document_, &PackDocument::ModifiedChanged, this, &frmMain::setWindowModified);
+  ConnectSafety();
 }
 
 void frmMain::Form_Load() {
@@ -271,6 +280,7 @@ std::int16_t frmMain::PaintableTileAt(double X, double Y) const {
 
 void frmMain::lblSelect_MouseDown(int Button, int Shift, double X, double Y) {
   if (Button == 0) return;  // a side button: only left, right and middle paint
+  if (!std::exchange(inStroke_, true)) document_.BeginStroke();
   const std::int16_t t = PaintableTileAt(X, Y);
   lblLevel->SetOutlinedTile(t);
   strokeOnTile_ = t != -1;
@@ -288,11 +298,14 @@ void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
   lblLevel->SetOutlinedTile(PaintableTileAt(X, Y));
   const double fromX = std::exchange(lastX_, X);
   const double fromY = std::exchange(lastY_, Y);
+  if (Button == 0 && inStroke_) EndStroke();  // the release went elsewhere
   if (Button != 1 || !strokeOnTile_) return;
   // Every tile between this report and the last one, so that a fast drag leaves no gaps.
   document_.PaintTiles(document_.CurrentLevel(), StrokeTiles(fromX, fromY, X, Y), PaintColour,
                        stroke_);
 }
+
+void frmMain::lblSelect_MouseUp(int, int, double, double) { EndStroke(); }
 
 void frmMain::CaptionEdited(const QString& text) { document_.SetCaption(text.toStdString()); }
 

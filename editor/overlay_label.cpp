@@ -54,6 +54,10 @@ void OverlayLabel::mouseMoveEvent(QMouseEvent* event) {
   Report(MouseMove, ButtonState(event->buttons()), event);
 }
 
+void OverlayLabel::mouseReleaseEvent(QMouseEvent* event) {
+  Report(MouseUp, ButtonState(event->button()), event);
+}
+
 void OverlayLabel::leaveEvent(QEvent*) {
   if (MouseLeave) MouseLeave();
 }

@@ -26,6 +26,8 @@ class OverlayLabel : public QWidget {
   MouseHandler MouseDown;
   // Called on every move, with or without a button down, with the buttons held.
   MouseHandler MouseMove;
+  // Called on every release, with the button that went up.
+  MouseHandler MouseUp;
   // Called when the pointer leaves the label.
   std::function<void()> MouseLeave;
   // Called with each whole number of wheel notches turned over the label, in the sense of a
@@ -38,6 +40,7 @@ class OverlayLabel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
