@@ -18,6 +18,11 @@
 #include "editor/frm_main.h"
 #include "editor/overlay_label.h"
 
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace quilvo::testing {
 
 // Stands in for the user at every dialog and records what the editor asked.
@@ -90,6 +95,7 @@ class FakeDialogs : public Dialogs {
   struct Told {
     QString text;
     OutsideChange change;
+    bool operator==(const Told&) const = default;
   };
   std::vector<Told> outsideChanges;
   std::deque<OutsideChangeAnswer> outsideChangeAnswers;
