@@ -26,14 +26,15 @@ FileWatch::FileWatch(QObject* parent) : QObject(parent) {
 }
 
 void FileWatch::Watch(const QString& path) {
-  path_ = path;
-  own_ = told_ = FileStamp::Of(path);
-  settle_.stop();
-  if (watcher_) {
+  // The watches of another file go; those of the same file stay, for Arm to move if need be.
+  if (watcher_ && path != path_) {
     const QStringList watched = watcher_->files() + watcher_->directories();
     if (!watched.isEmpty()) watcher_->removePaths(watched);
     armed_ = {};
   }
+  path_ = path;
+  own_ = told_ = FileStamp::Of(path);
+  settle_.stop();
   if (path.isEmpty()) return;
   if (!watcher_) {
     // Made only once a file is watched, so that a start with a new pack makes none.

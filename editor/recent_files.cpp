@@ -15,47 +15,67 @@ QStringList Cleaned(QStringList files) {
 }
 }  // namespace
 
-QStringList RecentFiles::Files() {
-  if (!settingsWork_) return files_;
+RecentFiles::RecentFiles() { writer_.setMaxThreadCount(1); }
+
+RecentFiles::~RecentFiles() { writer_.waitForDone(); }
+
+bool RecentFiles::Read() {
+  read_ = true;
   const std::unique_ptr<QSettings> settings = OpenSettings();
   const QStringList stored = settings->value(FilesKey).toStringList();
-  if (settings->status() != QSettings::NoError) {
-    settingsWork_ = false;
-    return files_;
-  }
+  if (settings->status() != QSettings::NoError) return false;
   files_ = Cleaned(stored);
+  return true;
+}
+
+QStringList RecentFiles::Files() {
+  writer_.waitForDone();
+  if (settingsWork_ && !Read()) settingsWork_ = false;
   return files_;
 }
 
-void RecentFiles::Change(const std::function<void(QStringList&)>& change) {
-  // From the settings as they are now, so that what another editor added meanwhile stays.
-  QStringList files = Files();
-  change(files);
-  files_ = Cleaned(files);
+void RecentFiles::Apply(const Change& change) {
+  // The list as stored first, so that a change that cannot be written still shows with it.
+  if (!read_ && !Read()) settingsWork_ = false;
+  change(files_);
+  files_ = Cleaned(files_);
   if (!settingsWork_) return;
-  const std::unique_ptr<QSettings> settings = OpenSettings();
-  if (files_.isEmpty()) {
-    settings->remove(FilesKey);
-  } else {
-    settings->setValue(FilesKey, files_);
-  }
-  settings->sync();
-  if (settings->status() != QSettings::NoError) settingsWork_ = false;
+  // Applied again to the settings as they are then, so that what another editor added meanwhile
+  // stays.
+  writer_.start([this, change] {
+    if (!settingsWork_) return;
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    const QStringList stored = settings->value(FilesKey).toStringList();
+    if (settings->status() == QSettings::NoError) {
+      QStringList files = stored;
+      change(files);
+      files = Cleaned(files);
+      // Saving the file that heads the list again writes nothing, and syncs nothing.
+      if (files == stored) return;
+      if (files.isEmpty()) {
+        settings->remove(FilesKey);
+      } else {
+        settings->setValue(FilesKey, files);
+      }
+      settings->sync();
+    }
+    if (settings->status() != QSettings::NoError) settingsWork_ = false;
+  });
 }
 
 void RecentFiles::Add(const QString& path) {
-  Change([&path](QStringList& files) {
+  Apply([path](QStringList& files) {
     files.removeAll(path);
     files.prepend(path);
   });
 }
 
 void RecentFiles::Remove(const QString& path) {
-  Change([&path](QStringList& files) { files.removeAll(path); });
+  Apply([path](QStringList& files) { files.removeAll(path); });
 }
 
 void RecentFiles::Clear() {
-  Change([](QStringList& files) { files.clear(); });
+  Apply([](QStringList& files) { files.clear(); });
 }
 
 }  // namespace quilvo

@@ -553,10 +553,11 @@ def saving_and_recovery_scenario(screen, workdir):
     screen.drag([103], RED)
     time.sleep(4)
     recovered = expected_file(b"LEVELS1", caption, [{21}, {101, 102, 103}, set()])
-    copies = recovery_copies(workdir)
-    if len(copies) != 1 or copies[0][1] != recovered or \
-            copies[0][0][1] != "original " + path or copies[0][0][2] != "level 1":
-        raise Failure(f"expected one recovery copy of the painted pack, found {copies}")
+    def copy_written():
+        copies = recovery_copies(workdir)
+        return (len(copies) == 1 and copies[0][1] == recovered and
+                copies[0][0][1:3] == ["original " + path, "level 1"]), copies
+    wait_for("one recovery copy of the painted pack", copy_written)
     screen.kill_editor()
 
     # The next start asks; Recover (the default) shows the painted level with the mark.

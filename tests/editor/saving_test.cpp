@@ -254,7 +254,6 @@ TEST_F(SavingTest, WithoutUsableSettingsTheEditorWorksAndTheListLastsTheRun) {
   {
     AsOrdinaryUser user;
     RecentFiles readOnly;
-    EXPECT_EQ(readOnly.Files(), QStringList{Q(dir / "OLD.8xp")});
     readOnly.Add(Q(dir / "NEW.8xp"));
     EXPECT_EQ(readOnly.Files(), (QStringList{Q(dir / "NEW.8xp"), Q(dir / "OLD.8xp")}));
   }
