@@ -53,11 +53,13 @@ bool FileWatch::ChangedOnDisk() const {
 void FileWatch::Arm(const FileStamp& now) {
   const QString folder = QFileInfo(path_).absolutePath();
   if (!watcher_->directories().contains(folder)) watcher_->addPath(folder);
-  // A watch stays with the file it was put on: a new file at the path needs a new watch.
+  // A watch stays with the file it was put on: a new file at the path needs a new watch, and so
+  // does one whose watch went with a removal (a new file may take the old one's inode number).
+  const bool watching = watcher_->files().contains(path_);
   const bool sameFile =
       now.exists && armed_.exists && now.device == armed_.device && now.inode == armed_.inode;
-  if (sameFile) return;
-  if (watcher_->files().contains(path_)) watcher_->removePath(path_);
+  if (sameFile && watching) return;
+  if (watching) watcher_->removePath(path_);
   armed_ = {};
   if (now.exists && watcher_->addPath(path_)) armed_ = now;
 }
