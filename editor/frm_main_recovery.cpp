@@ -24,6 +24,9 @@ void frmMain::ConnectSafety() {
     outsideRemoval_ = removed;
     QMetaObject::invokeMethod(this, &frmMain::TellOutsideChange, Qt::QueuedConnection);
   });
+  // A file opened, saved or recovered since is the pack's own: a change of the one before is no
+  // longer worth a question.
+  connect(&document_, &PackDocument::FileChanged, this, [this] { outsideChangeToTell_ = false; });
   connect(&document_.Recovery(), &RecoveryKeeper::CopyFailed, this, &frmMain::ShowRecoveryFailure);
 }
 

@@ -86,10 +86,18 @@ class Screen:
                         XDG_CONFIG_HOME=os.path.join(workdir, ".config"),
                         XDG_STATE_HOME=os.path.join(workdir, ".state"))
         self.env.pop("WAYLAND_DISPLAY", None)
+        # Without a session bus, D-Bus would fork to start one while the editor's threads run,
+        # and under AddressSanitizer the child can hang for good in malloc: a bus address that
+        # fails at once instead.
+        self.env.setdefault("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + os.path.join(workdir, "no-bus"))
         self.env.update(env or {})
         self.editors = []  # every editor started, for the clean-up
         self.main_windows = []
-        self.start_editor()
+        try:
+            self.start_editor()
+        except BaseException:
+            self.close()
+            raise
 
     def start_editor(self):
         """Starts an editor on this display and makes it the one that input goes to; any editor
