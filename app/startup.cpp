@@ -99,7 +99,10 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
   if (beforeShow) beforeShow(window);
   window.show();
   // Once the event loop runs, so that messages appear over a window already on screen.
-  QTimer::singleShot(0, &window, [&] { StartFromCommandLine(commandLine.files, window, dialogs); });
+  QTimer::singleShot(0, &window, [&] {
+    StartFromCommandLine(commandLine.files, window, dialogs);
+    window.OfferRecovery();  // after the file named, so that a recovered pack replaces it unasked
+  });
   return app.exec();
 }
 

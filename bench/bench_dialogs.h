@@ -15,6 +15,11 @@ class BenchDialogs : public Dialogs {
   SaveChangesAnswer AskToSaveChanges(const QString&) override { return SaveChangesAnswer::Discard; }
   void ShowAbout(const QString&, const QString&) override {}
   void ShowAboutQt() override {}
+  RecoveryAnswer AskToRecover(const QString&) override { return RecoveryAnswer::NotNow; }
+  OutsideChangeAnswer AskAboutOutsideChange(const QString&, OutsideChange) override {
+    return OutsideChangeAnswer::Keep;
+  }
+  ReplaceAnswer AskToReplaceNewerFile(const QString&) override { return ReplaceAnswer::Replace; }
 
   std::optional<FileChoice> open;
   std::optional<FileChoice> save;

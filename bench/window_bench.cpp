@@ -74,7 +74,7 @@ class EditorWindow {
     remove = Find<QPushButton>("cmdDelete");
     caption = Find<QLineEdit>("LevelCaption");
     open = Find<QAction>("f_Open");
-    save = Find<QAction>("f_Save");
+    saveAs = Find<QAction>("saveAsAction");
     undo = Find<QAction>("undoAction");
     redo = Find<QAction>("redoAction");
     duplicate = Find<QAction>("duplicateLevelAction");
@@ -124,7 +124,7 @@ class EditorWindow {
   QPushButton* remove = nullptr;
   QLineEdit* caption = nullptr;
   QAction* open = nullptr;
-  QAction* save = nullptr;
+  QAction* saveAs = nullptr;
   QAction* undo = nullptr;
   QAction* redo = nullptr;
   QAction* duplicate = nullptr;
@@ -152,16 +152,16 @@ class EditorWindow {
   int untimedPaints_ = 0;
 };
 
-// Save walks the scroll bar through all 256 levels, packs them and writes the file to disk.
-void BM_Save(benchmark::State& state) {
+// Save As walks the scroll bar through all 256 levels, packs them and writes the file to disk.
+void BM_SaveAs(benchmark::State& state) {
   EditorWindow w(state, FullPackLast);
   for (auto _ : state) {
-    w.save->trigger();
+    w.saveAs->trigger();
     w.Repaint();
   }
   if (w.Messages() != 0 || w.scroller->value() != FullPackLast) state.SkipWithError("save failed");
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveAs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Opened while another level and caption are shown, so that every cell and the caption change.
 void BM_Open(benchmark::State& state) {

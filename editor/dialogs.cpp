@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quilvo {
 
@@ -76,5 +77,45 @@ void QtDialogs::ShowAbout(const QString& title, const QString& text) {
 }
 
 void QtDialogs::ShowAboutQt() { QMessageBox::aboutQt(parent_); }
+
+RecoveryAnswer QtDialogs::AskToRecover(const QString& question) {
+  QMessageBox box(QMessageBox::Question, EditorTitle, question, QMessageBox::NoButton, parent_);
+  QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QMessageBox::Discard);
+  QPushButton* notNow = box.addButton(QStringLiteral("Not Now"), QMessageBox::RejectRole);
+  box.setDefaultButton(recover);
+  box.setEscapeButton(notNow);
+  box.exec();
+  if (box.clickedButton() == recover) return RecoveryAnswer::Recover;
+  if (box.clickedButton() == discard) return RecoveryAnswer::Discard;
+  return RecoveryAnswer::NotNow;
+}
+
+OutsideChangeAnswer QtDialogs::AskAboutOutsideChange(const QString& text, OutsideChange change) {
+  if (change == OutsideChange::Removed) {
+    ShowWarning(text, EditorTitle);
+    return OutsideChangeAnswer::Keep;
+  }
+  QMessageBox box(QMessageBox::Question, EditorTitle, text, QMessageBox::NoButton, parent_);
+  QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
+  box.setDefaultButton(change == OutsideChange::Changed ? reload : keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  return box.clickedButton() == reload ? OutsideChangeAnswer::Reload : OutsideChangeAnswer::Keep;
+}
+
+ReplaceAnswer QtDialogs::AskToReplaceNewerFile(const QString& question) {
+  QMessageBox box(QMessageBox::Warning, EditorTitle, question, QMessageBox::NoButton, parent_);
+  QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(QStringLiteral("Save As\u2026"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == replace) return ReplaceAnswer::Replace;
+  if (box.clickedButton() == saveAs) return ReplaceAnswer::SaveAs;
+  return ReplaceAnswer::Cancel;
+}
 
 }  // namespace quilvo

@@ -21,6 +21,14 @@ inline const QString EditorTitle = QStringLiteral("Quilvo Level Editor");
 // The answers to the question before unsaved changes would be lost.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
+// The answers to the question about a recovery copy left by an editor no longer running.
+enum class RecoveryAnswer { Recover, Discard, NotNow };
+// What another program did to the pack's file, and the answers to that.
+enum class OutsideChange { Changed, ChangedUnderUnsavedChanges, Removed };
+enum class OutsideChangeAnswer { Reload, Keep };
+// The answers before Save writes over a file that another program changed.
+enum class ReplaceAnswer { Replace, SaveAs, Cancel };
+
 // The editor's modal dialogs, behind an interface so that tests can stand in for the user.
 class Dialogs {
  public:
@@ -37,6 +45,14 @@ class Dialogs {
   virtual SaveChangesAnswer AskToSaveChanges(const QString& question) = 0;
   // The About box: title and rich text.
   virtual void ShowAbout(const QString& title, const QString& text) = 0;
+  // A question titled like the window, with Recover (the default), Discard and Not Now.
+  virtual RecoveryAnswer AskToRecover(const QString& question) = 0;
+  // Tells what another program did to the pack's file: a question with Reload and Keep after a
+  // change (Reload the default, Keep when reloading would discard unsaved changes), a warning with
+  // OK, which keeps the pack, after a removal.
+  virtual OutsideChangeAnswer AskAboutOutsideChange(const QString& text, OutsideChange change) = 0;
+  // A warning question with Replace, Save As... and Cancel (the default).
+  virtual ReplaceAnswer AskToReplaceNewerFile(const QString& question) = 0;
   // Qt's own About box.
   virtual void ShowAboutQt() = 0;
 };
@@ -52,6 +68,9 @@ class QtDialogs : public Dialogs {
   SaveChangesAnswer AskToSaveChanges(const QString& question) override;
   void ShowAbout(const QString& title, const QString& text) override;
   void ShowAboutQt() override;
+  RecoveryAnswer AskToRecover(const QString& question) override;
+  OutsideChangeAnswer AskAboutOutsideChange(const QString& text, OutsideChange change) override;
+  ReplaceAnswer AskToReplaceNewerFile(const QString& question) override;
 
  private:
   std::optional<FileChoice> Run(QFileDialog& dialog);

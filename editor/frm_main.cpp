@@ -21,6 +21,7 @@
 #include "editor/editor_style.h"
 #include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
+#include "editor/recent_menu.h"
 #include "editor/tools/drawing_tools.h"
 #include "editor/twips.h"
 #include "editor/window_icon.h"
@@ -84,14 +85,20 @@ void frmMain::CreateFileMenu() {
   newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   f_Open = Named(mnuFile->addAction(QStringLiteral("Open")), "f_Open");
   f_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  recentMenu_ = new RecentMenu(recentFiles_, this);
+  mnuFile->addMenu(recentMenu_);
   f_Save = Named(mnuFile->addAction(QStringLiteral("Save")), "f_Save");
   f_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  saveAsAction_ = Named(mnuFile->addAction(QStringLiteral("Save As\u2026")), "saveAsAction");
+  saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   mnuFile->addSeparator();
   quitAction_ = Named(mnuFile->addAction(QStringLiteral("Quit")), "quitAction");
   quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(newAction_, &QAction::triggered, this, &frmMain::NewPack);
   connect(f_Open, &QAction::triggered, this, &frmMain::f_Open_Click);
   connect(f_Save, &QAction::triggered, this, &frmMain::f_Save_Click);
+  connect(saveAsAction_, &QAction::triggered, this, &frmMain::SaveAs);
+  connect(recentMenu_, &RecentMenu::FileChosen, this, &frmMain::OpenRecent);
   connect(quitAction_, &QAction::triggered, this, &frmMain::close);
 }
 
@@ -216,6 +223,7 @@ void frmMain::ConnectDocument() {
   });
   connect(&document_, &PackDocument::FileChanged, this, &frmMain::UpdateTitle);
   connect(&document_, &PackDocument::ModifiedChanged, this, &frmMain::setWindowModified);
+  ConnectSafety();
 }
 
 void frmMain::Form_Load() {
@@ -284,6 +292,7 @@ std::int16_t frmMain::PaintableTileAt(double X, double Y) const {
 
 void frmMain::lblSelect_MouseDown(int Button, int, double X, double Y) {
   if (Button == 0) return;  // a side button: only left, right and middle paint
+  if (!std::exchange(inStroke_, true)) document_.BeginStroke();
   const std::int16_t t = PaintableTileAt(X, Y);
   OutlineTile(t);
   lastX_ = X;
@@ -297,6 +306,7 @@ void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
   OutlineTile(PaintableTileAt(X, Y));
   const double fromX = std::exchange(lastX_, X);
   const double fromY = std::exchange(lastY_, Y);
+  if (Button == 0 && inStroke_) EndStroke();  // the release went elsewhere
   if (!tools_->Active().TakesMove(Button)) return;
   // Every tile between this report and the last one, so that a fast drag leaves no gaps.
   tools_->Active().Move(StrokeTiles(fromX, fromY, X, Y), NearestInteriorTile(X, Y));

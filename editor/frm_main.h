@@ -7,6 +7,7 @@
 
 #include "editor/dialogs.h"
 #include "editor/pack_document.h"
+#include "editor/recent_files.h"
 #include "model/level_set.h"
 
 class QAction;
@@ -24,6 +25,7 @@ class CaptionBox;
 class CellArray;
 class DrawingTools;
 class OverlayLabel;
+class RecentMenu;
 
 // The editor's only window: the grid of the current level, the scroll bar that picks the level,
 // Add and Delete, the caption box and the menus. It shows the pack document and turns the user's
@@ -43,8 +45,13 @@ class frmMain : public QMainWindow {
   // Loads the pack at path as File > Open does once a file is chosen; failures are shown as
   // messages and change nothing.
   void OpenFile(const QString& path);
+  // At start-up, once the window is shown: asks about each recovery copy that an editor no longer
+  // running left, and notes in the status bar each damaged or foreign copy set aside
+  // (frm_main_recovery.cpp).
+  void OfferRecovery();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -80,8 +87,14 @@ class frmMain : public QMainWindow {
   // The File menu (frm_main_file.cpp).
   void NewPack();
   void f_Open_Click();
-  // True when the pack was written.
+  // Writes the pack to its own file, without a dialog; acts as Save As for a pack without a file
+  // (or whose file's name gives no program name). True when the pack was written.
   bool f_Save_Click();
+  // The dialog, the name rules, the walk through every level and the save. True when written.
+  bool SaveAs();
+  // File > Open Recent: the file opened, or, when it no longer exists, taken off the list with
+  // the message that Open gives.
+  void OpenRecent(const QString& path);
   // With unsaved changes, asks whether to save them first; before completes the question
   // ("before closing?"). True when the caller may go on and discard the pack.
   bool MaySaveChanges(const QString& before);
@@ -123,6 +136,13 @@ class frmMain : public QMainWindow {
   void AddTransformItems();
   void TransformLevels(LevelTransform transform);
 
+  // Keeping the work safe (frm_main_recovery.cpp): the end of a stroke, then the question held
+  // back for it or for the window to be active, once for each change of the file.
+  void ConnectSafety();
+  void EndStroke();
+  void TellOutsideChange();
+  void ShowRecoveryFailure(const QString& message);
+
   CellArray* lblLevel = nullptr;
   OverlayLabel* lblSelect = nullptr;
   QScrollBar* lvlScroller = nullptr;
@@ -133,6 +153,13 @@ class frmMain : public QMainWindow {
   QAction* f_Open = nullptr;
   QAction* f_Save = nullptr;
   std::unique_ptr<Dialogs> ComDlg;
+
+  QAction* saveAsAction_ = nullptr;
+  RecentMenu* recentMenu_ = nullptr;
+  RecentFiles recentFiles_;
+  bool inStroke_ = false;  // from a press on the grid to its release
+  bool outsideChangeToTell_ = false;
+  bool outsideRemoval_ = false;
 
   QAction* newAction_ = nullptr;
   QAction* quitAction_ = nullptr;

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QUrl>
@@ -10,6 +11,7 @@
 
 #include "editor/frm_main.h"
 #include "editor/native_path.h"
+#include "editor/recovery_keeper.h"
 #include "formats/program_name.h"
 
 namespace quilvo {
@@ -59,6 +61,7 @@ void frmMain::OpenFile(const QString& path) {
                           QStringLiteral("Error in file"));
       return;
     case OpenResult::Outcome::Opened:
+      recentFiles_.Add(path);
       // The pack is shown as read; a damaged file is read all the same, and the user is told.
       if (!result.message.isEmpty()) ComDlg->ShowWarning(result.message, EditorTitle);
       return;
@@ -66,6 +69,35 @@ void frmMain::OpenFile(const QString& path) {
 }
 
 bool frmMain::f_Save_Click() {
+  const QString path = document_.FilePath();
+  const QString title = document_.FileName();
+  // A file whose name the dialog would refuse gets the dialog, and with it the rule.
+  if (path.isEmpty() || QStringView(title).toUcs4().size() > MaxFileTitleLength ||
+      !ProgramNameFromTitle(title.toStdString())) {
+    return SaveAs();
+  }
+  if (document_.FileChangedOnDisk()) {
+    switch (ComDlg->AskToReplaceNewerFile(
+        QStringLiteral("%1 was changed by another program since it was opened or saved here. "
+                       "Replace it with this pack?")
+            .arg(title))) {
+      case ReplaceAnswer::Replace:
+        break;
+      case ReplaceAnswer::SaveAs:
+        return SaveAs();
+      case ReplaceAnswer::Cancel:
+        return false;
+    }
+  }
+  if (const FileError error = document_.Save(path, title)) {
+    ComDlg->ShowMessage(QString::fromStdString(*error), EditorTitle);
+    return false;
+  }
+  recentFiles_.Add(path);
+  return true;
+}
+
+bool frmMain::SaveAs() {
   // The dialog offers the pack's file, and after a refused name the name that was typed.
   QString proposal = document_.FilePath();
   std::optional<FileChoice> choice;
@@ -93,7 +125,18 @@ bool frmMain::f_Save_Click() {
     ComDlg->ShowMessage(QString::fromStdString(*error), EditorTitle);
     return false;
   }
+  recentFiles_.Add(choice->path);
   return true;
+}
+
+void frmMain::OpenRecent(const QString& path) {
+  // A file gone is taken off the list; opening it says what became of it, and loses nothing.
+  if (!QFileInfo::exists(path)) {
+    recentFiles_.Remove(path);
+    OpenFile(path);
+    return;
+  }
+  if (MaySaveChanges(QStringLiteral("before opening another file?"))) OpenFile(path);
 }
 
 namespace {
@@ -123,6 +166,8 @@ void frmMain::dropEvent(QDropEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (MaySaveChanges(QStringLiteral("before closing?"))) {
+    // Saved or discarded: no copy is left for the next start, however this process ends.
+    document_.Recovery().RemoveCopy();
     event->accept();
   } else {
     event->ignore();

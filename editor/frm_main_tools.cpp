@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "editor/cell_array.h"
 #include "editor/frm_main.h"
@@ -100,6 +101,7 @@ void frmMain::AddToolActions(QWidget* widget) { widget->addActions(toolActions_)
 void frmMain::lblSelect_MouseUp(int Button, int, double X, double Y) {
   if (Button == 0) return;
   tools_->Active().Release(Button, NearestInteriorTile(X, Y));
+  EndStroke();
 }
 
 int frmMain::NearestInteriorTile(double X, double Y) const {
@@ -207,6 +209,7 @@ bool frmMain::GridKeyDown(int key, int shift, bool repeat) {
     // Shift and the arrows paint as a drag does, from the cursor's tile on: one stroke while
     // Shift is held.
     if (!keyStroke_) {
+      if (!std::exchange(inStroke_, true)) document_.BeginStroke();
       tool.Press(LeftButton, from);
       keyStroke_ = true;
     }
@@ -231,6 +234,7 @@ void frmMain::EndKeyStroke() {
   if (!keyStroke_) return;
   keyStroke_ = false;
   tools_->Active().Release(LeftButton, CursorTile());
+  EndStroke();
 }
 
 void frmMain::DescribeCursor() {

@@ -11,16 +11,25 @@
 #include "editor/commands/reorder_levels_command.h"
 #include "editor/commands/replace_level_command.h"
 #include "editor/commands/transform_levels_command.h"
+#include "editor/file_watch.h"
 #include "editor/native_path.h"
+#include "editor/recovery_keeper.h"
 #include "formats/latin1.h"
 #include "formats/pack_file.h"
 
 namespace quilvo {
 
-PackDocument::PackDocument(QObject* parent) : QObject(parent) {
+PackDocument::PackDocument(QObject* parent)
+    : QObject(parent),
+      recovery_(std::make_unique<RecoveryKeeper>(*this)),
+      watch_(std::make_unique<FileWatch>()) {
   captionBytes_ = Latin1FromUtf8(levels_.Caption()).size();
   connect(&undoStack_, &QUndoStack::cleanChanged, this,
           [this](bool clean) { emit ModifiedChanged(!clean); });
+  // Undo, redo and a change of the saved state; pushes tell it in Perform.
+  connect(&undoStack_, &QUndoStack::indexChanged, recovery_.get(), &RecoveryKeeper::PackChanged);
+  connect(&undoStack_, &QUndoStack::cleanChanged, recovery_.get(), &RecoveryKeeper::PackChanged);
+  connect(watch_.get(), &FileWatch::ChangedOutside, this, &PackDocument::FileChangedOutside);
 }
 
 PackDocument::~PackDocument() = default;
@@ -38,6 +47,7 @@ void PackDocument::New() {
   levels_.Reset();
   SetFilePath(QString());
   Replaced();
+  watch_->Watch(QString());
 }
 
 OpenResult PackDocument::Open(const QString& path) {
@@ -54,6 +64,7 @@ OpenResult PackDocument::Open(const QString& path) {
   undoStack_.clear();
   SetFilePath(path);
   Replaced();
+  watch_->Watch(path);
   return {OpenResult::Outcome::Opened,
           reading.damage ? QString::fromStdString(*reading.damage) : QString()};
 }
@@ -64,7 +75,30 @@ FileError PackDocument::Save(const QString& path, const QString& title) {
   }
   undoStack_.setClean();
   SetFilePath(path);
+  watch_->Watch(path);
   return std::nullopt;
+}
+
+void PackDocument::BeginStroke() { recovery_->StrokeBegan(); }
+
+void PackDocument::EndStroke() { recovery_->StrokeEnded(); }
+
+bool PackDocument::FileChangedOnDisk() const {
+  return !filePath_.isEmpty() && watch_->ChangedOnDisk();
+}
+
+void PackDocument::KeepDespiteOutsideChange() { undoStack_.resetClean(); }
+
+void PackDocument::Recover(LeftCopy copy) {
+  undoStack_.clear();
+  levels_ = copy.Snapshot().levels;
+  SetFilePath(copy.Snapshot().originalPath);
+  Replaced();
+  watch_->Watch(filePath_);
+  // The copy is this editor's before the pack counts as modified, so that the next copy replaces
+  // it instead of standing beside it.
+  recovery_->Adopt(std::move(copy));
+  undoStack_.resetClean();
 }
 
 void PackDocument::SetCurrentLevel(int level) {
@@ -144,6 +178,7 @@ bool PackDocument::Perform(std::unique_ptr<PackCommand> command) {
   if (!command->Do()) return false;
   command->MarkDone();
   undoStack_.push(command.release());
+  recovery_->PackChanged();  // a merged step may leave the index where it was
   return true;
 }
 

@@ -17,7 +17,10 @@
 
 namespace quilvo {
 
+class FileWatch;
+class LeftCopy;
 class PackCommand;
+class RecoveryKeeper;
 enum class LevelReplacement : int;
 
 // How File > Open came out, for the window to report.
@@ -113,6 +116,21 @@ class PackDocument : public QObject {
   // Ends a run of typing, so that the next edit of the caption is a step of its own.
   void EndCaptionRun() { ++captionRun_; }
 
+  // The recovery copy and the watch on the file (recovery_keeper.h, file_watch.h).
+  RecoveryKeeper& Recovery() { return *recovery_; }
+  // A stroke of the pointer, from the press to the release: no recovery copy is taken in it.
+  void BeginStroke();
+  void EndStroke();
+  // True when the pack's file is on disk and is no longer the file last read or written here.
+  bool FileChangedOnDisk() const;
+  // After another program changed or removed the file, the pack stays as it is and counts as
+  // modified from now on, so that it is saved again.
+  void KeepDespiteOutsideChange();
+  // Replaces the pack with a recovery copy that an editor no longer running left: its levels, the
+  // level it showed and its original file, with nothing to undo and modified; the copy becomes
+  // this editor's own.
+  void Recover(LeftCopy copy);
+
   // For the commands: the level set to change, and the report of what they changed.
   LevelSet& MutableLevels() { return levels_; }
   void Changed(const PackChange& change);
@@ -129,6 +147,8 @@ class PackDocument : public QObject {
   // The file path changed.
   void FileChanged();
   void ModifiedChanged(bool modified);
+  // Another program changed or replaced the pack's file, or removed it; once for each change.
+  void FileChangedOutside(bool removed);
 
  private:
   // Does the command's change and pushes it; false, with nothing changed or pushed, when the
@@ -148,6 +168,8 @@ class PackDocument : public QObject {
   // What the views were last told, so that each signal comes only with a change.
   int reportedCount_ = 1;
   int reportedCurrent_ = 0;
+  std::unique_ptr<RecoveryKeeper> recovery_;
+  std::unique_ptr<FileWatch> watch_;
 };
 
 }  // namespace quilvo

@@ -99,6 +99,10 @@ void VariableFileImage::WriteAtPos(std::int32_t lngByte, std::span<const std::ui
   for (const std::uint8_t b : strData) checksum += b;
 }
 
+Bytes VariableFileBytes(std::string_view programName, std::span<const std::uint8_t> payload) {
+  return BuildVariableFile(Bytes(programName.begin(), programName.end()), payload);
+}
+
 FileError WriteVar(const fs::path& path, std::string_view fileTitle,
                    std::span<const std::uint8_t> payload) {
   const std::optional<std::string> name = ProgramNameFromTitle(fileTitle);

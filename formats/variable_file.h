@@ -105,6 +105,10 @@ class VariableFileImage {
   Bytes bytes_;
 };
 
+// The bytes of the file that WriteVar writes for the payload as the program programName (a valid
+// program name, at most NameSize characters), for a payload of at most MaxPayloadSize bytes.
+Bytes VariableFileBytes(std::string_view programName, std::span<const std::uint8_t> payload);
+
 // Writes the payload as a protected program named ProgramNameFromTitle(fileTitle), replacing any
 // file at path. The file is complete (76 + payload bytes) or, on failure, whatever was at path is
 // unchanged. Fails before writing anything when the title gives no program name or the payload is

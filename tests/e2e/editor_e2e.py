@@ -67,9 +67,11 @@ def wait_for(what, probe, seconds=WAIT_SECONDS):
 class Screen:
     """An Xvfb display with the editor on it."""
 
-    def __init__(self, editor, workdir, artifacts, close_tool, variables):
+    def __init__(self, editor, workdir, artifacts, close_tool, env=None):
         self.close_tool = close_tool
         self.artifacts = artifacts
+        self.editor_binary = editor
+        self.workdir = workdir
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -79,29 +81,46 @@ class Screen:
             number = displays.readline().strip()
         if not number:
             raise Failure("Xvfb did not start")
-        # Qt's file dialog writes its history under XDG_CONFIG_HOME: keep it in the work folder.
-        # No session bus runs here, and without an address D-Bus forks a child to start one; under
-        # AddressSanitizer that child can hang for good on an allocator lock that another thread
-        # held at the fork, and the window never shows. An address where no bus listens fails at
-        # once instead, as the editor expects of a machine without a bus.
+        # Qt's file dialog writes its history under XDG_CONFIG_HOME, and the editor keeps its
+        # recovery copies under XDG_STATE_HOME: both in the work folder.
         self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
                         XDG_CONFIG_HOME=os.path.join(workdir, ".config"),
-                        DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(workdir, "no-bus"),
-                        **variables)
+                        XDG_STATE_HOME=os.path.join(workdir, ".state"))
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.editor = subprocess.Popen([editor], cwd=workdir, env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Without a session bus, D-Bus would fork to start one while the editor's threads run,
+        # and under AddressSanitizer the child can hang for good in malloc: a bus address that
+        # fails at once instead.
+        self.env.setdefault("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + os.path.join(workdir, "no-bus"))
+        self.env.update(env or {})
+        self.editors = []  # every editor started, for the clean-up
+        self.main_windows = []
         try:
-            self.window = wait_for("the editor's window", self._find_window)
-            geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
-            values = dict(line.split("=", 1) for line in geometry.split())
-            self.left = int(values["X"])
-            self.top = wait_for("the grid drawn", lambda: self._grid_top(int(values["Y"]),
-                                                                       int(values["HEIGHT"])))
-            self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
-        except Failure:
-            self.close()  # the caller has no screen to close
+            self.start_editor()
+        except BaseException:
+            self.close()
             raise
+
+    def start_editor(self):
+        """Starts an editor on this display and makes it the one that input goes to; any editor
+        started before keeps running."""
+        known = set(run("xdotool", "search", "--onlyvisible", "--name", ".", env=self.env,
+                        check=False).split())
+        self.editor = subprocess.Popen([self.editor_binary], cwd=self.workdir, env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.editors.append(self.editor)
+        self.window = wait_for("the editor's window", lambda: self._find_window(known))
+        self.main_windows.append(self.window)
+        geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
+        values = dict(line.split("=", 1) for line in geometry.split())
+        self.left = int(values["X"])
+        self.top = wait_for("the grid drawn", lambda: self._grid_top(int(values["Y"]),
+                                                                   int(values["HEIGHT"])))
+        self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+
+    def kill_editor(self):
+        """Ends the editor at once, as a crash or a power cut would: no clean-up of its own."""
+        self.editor.kill()
+        self.editor.wait(timeout=WAIT_SECONDS)
 
     def _grid_top(self, window_top, window_height):
         """The client area's top, below the menu bar: found from the first navy pixel of cell 0's
@@ -124,13 +143,24 @@ class Screen:
         """Asks the window to close, as the close button of a window manager does."""
         run(self.close_tool, self.window, env=self.env)
 
-    def _find_window(self):
-        found = run("xdotool", "search", "--onlyvisible", "--name", "^Quilvo Level Editor$",
-                    env=self.env, check=False).split()
-        return bool(found), found[0] if found else None
+    def _find_window(self, known):
+        """The new editor's main window: of the windows titled like it and not there before, the
+        largest, so that a question it asks at once is not taken for it."""
+        found = [w for w in run("xdotool", "search", "--onlyvisible", "--name",
+                                "^Quilvo Level Editor$", env=self.env, check=False).split()
+                 if w not in known]
+        def area(window):
+            geometry = run("xdotool", "getwindowgeometry", "--shell", window, env=self.env,
+                           check=False)
+            values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+            return int(values.get("WIDTH", 0)) * int(values.get("HEIGHT", 0))
+        largest = max(found, key=area) if found else None
+        return largest is not None and area(largest) > 400 * 300, largest
 
     def close(self):
-        for process in (self.editor, self.xvfb):
+        for process in self.editors + [self.xvfb]:
+            if process.poll() is not None:
+                continue
             process.terminate()
             try:
                 process.wait(timeout=5)
@@ -211,14 +241,15 @@ class Screen:
         wait_for(f"the {title} dialog", probe)
         time.sleep(0.2)  # the dialog takes the keyboard focus once it is mapped
 
+    def message_boxes(self):
+        """The visible windows titled like the editor that are none of the editors' main windows."""
+        found = run("xdotool", "search", "--onlyvisible", "--name", "^Quilvo Level Editor$",
+                    env=self.env, check=False).split()
+        return [w for w in found if w not in self.main_windows]
+
     def wait_for_message(self):
         """Waits for a message box: a window titled like the editor that is not its main window."""
-        def probe():
-            found = run("xdotool", "search", "--onlyvisible", "--name", "^Quilvo Level Editor$",
-                        env=self.env, check=False).split()
-            others = [w for w in found if w != self.window]
-            return bool(others), others
-        wait_for("a message box", probe)
+        wait_for("a message box", lambda: (bool(self.message_boxes()), self.message_boxes()))
         time.sleep(0.2)  # the box takes the keyboard focus once it is mapped
 
     def save_screenshot(self, name):
@@ -539,10 +570,127 @@ def tools_scenario(screen, workdir):
     screen.save_screenshot("editor-e2e-tools.png")
 
 
+def recovery_copies(workdir):
+    """The recovery copies in the editor's state folder, each as (header lines, the .8xp)."""
+    folder = os.path.join(workdir, ".state", "quilvo-editor", "recovery")
+    copies = []
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if name.endswith(".recovery"):
+            with open(os.path.join(folder, name), "rb") as f:
+                header, _, pack = f.read().partition(b"\n\n")
+            copies.append((header.decode().split("\n"), pack))
+    return copies
+
+
+def wait_for_file(path, expected):
+    def holds():
+        if not os.path.exists(path):
+            return False, "no file"
+        with open(path, "rb") as f:
+            data = f.read()
+        return data == expected, data.hex()
+    wait_for(f"{path} holding {expected.hex()}", holds)
+
+
+def saving_and_recovery_scenario(screen, workdir):
+    """Save As, then quiet saves; a crash after a change, and the copy recovered at the next
+    start; the file rewritten by another program while the editor shows it."""
+    caption = b"Quilvo Level File"
+    path = os.path.join(workdir, "LEVELS1.8xp")
+
+    # Three levels, the middle one painted, saved as LEVELS1: Save As walks to the last level.
+    screen.drag([21], RED)
+    screen.click(408, 292)
+    screen.wait_until_cells(grid(set()), "the new blank level 1")
+    screen.click(408, 292)
+    screen.wait_until_cells(grid(set()), "the new blank level 2")
+    screen.click(240, 321)
+    screen.keys("alt+Left")
+    screen.wait_until_cells(grid(set()), "level 1")
+    screen.drag([101], RED)
+    screen.keys("ctrl+shift+s")
+    screen.wait_for_dialog("Save")
+    screen.type("LEVELS1")
+    screen.keys("Return")
+    wait_for_file(path, expected_file(b"LEVELS1", caption, [{21}, {101}, set()]))
+    screen.wait_for_title("LEVELS1.8xp \u2014 Quilvo Level Editor")
+
+    # Level 1 painted again and saved with Ctrl+S: no window, the tiles in the file, the mark
+    # gone and level 1 still shown.
+    screen.click(240, 321)
+    screen.keys("alt+Left")
+    screen.wait_until_cells(grid({101}), "level 1 again")
+    screen.drag([102], RED)
+    screen.wait_for_title("LEVELS1.8xp* \u2014 Quilvo Level Editor")
+    screen.keys("ctrl+s")
+    wait_for_file(path, expected_file(b"LEVELS1", caption, [{21}, {101, 102}, set()]))
+    screen.wait_for_title("LEVELS1.8xp \u2014 Quilvo Level Editor")
+    time.sleep(1)
+    if screen.message_boxes() or run("xdotool", "search", "--onlyvisible", "--name", "^Save$",
+                                     env=screen.env, check=False).split():
+        raise Failure("Ctrl+S of a pack with a file opened a window")
+    screen.wait_until_cells(grid({101, 102}), "level 1 shown after Ctrl+S")
+    screen.save_screenshot("e2e-quiet-save.png")
+
+    # Painted again; 4 seconds later the copy holds it; then the editor is killed.
+    screen.drag([103], RED)
+    time.sleep(4)
+    recovered = expected_file(b"LEVELS1", caption, [{21}, {101, 102, 103}, set()])
+    def copy_written():
+        copies = recovery_copies(workdir)
+        return (len(copies) == 1 and copies[0][1] == recovered and
+                copies[0][0][1:3] == ["original " + path, "level 1"]), copies
+    wait_for("one recovery copy of the painted pack", copy_written)
+    screen.kill_editor()
+
+    # The next start asks; Recover (the default) shows the painted level with the mark.
+    screen.start_editor()
+    screen.wait_for_message()
+    screen.save_screenshot("e2e-recovery-question.png")
+    screen.keys("Return")
+    screen.wait_for_title("LEVELS1.8xp* \u2014 Quilvo Level Editor")
+    screen.wait_until_cells(grid({101, 102, 103}), "the recovered level 1")
+    screen.save_screenshot("e2e-recovered.png")
+
+    # Another program rewrites the file: the editor asks about reloading, which would discard the
+    # recovered changes; Keep (the default then) keeps them. The question waits for the window to
+    # be active, which without a window manager takes a click.
+    screen.click(240, 321)
+    rewritten = expected_file(b"LEVELS1", caption, [{21}])
+    with open(os.path.join(workdir, "rewritten.8xp"), "wb") as f:
+        f.write(rewritten)
+    subprocess.run(["sh", "-c", 'cat rewritten.8xp > LEVELS1.8xp'], cwd=workdir, check=True,
+                   timeout=WAIT_SECONDS)
+    screen.wait_for_message()
+    screen.save_screenshot("e2e-reload-question.png")
+    screen.keys("Return")
+    wait_for("the question answered", lambda: (not screen.message_boxes(), screen.message_boxes()))
+    screen.wait_until_cells(grid({101, 102, 103}), "the recovered level kept")
+
+    # Saving now asks before replacing the newer file; Cancel leaves it.
+    screen.click(240, 321)
+    screen.keys("ctrl+s")
+    screen.wait_for_message()
+    screen.keys("Escape")
+    wait_for("the question answered", lambda: (not screen.message_boxes(), screen.message_boxes()))
+    with open(path, "rb") as f:
+        if f.read() != rewritten:
+            raise Failure("the newer file was replaced although the question was cancelled")
+
+    # Closing and discarding leaves no copy behind.
+    screen.close_window()
+    screen.wait_for_dialog("Quilvo Level Editor")
+    screen.keys("Tab", "space")
+    wait_for("the editor to end after Discard", lambda: (screen.editor.poll() is not None, None))
+    if recovery_copies(workdir):
+        raise Failure("a recovery copy was left after Discard")
+
+
 # Each scenario with the environment its editor starts in. One starts with every start-up step on
 # the main thread, as QUILVO_EARLY_START=0 asks.
 SCENARIOS = ((scenario, {}), (scenario_hostile_input, {}),
-             (level_scenario, {"QUILVO_EARLY_START": "0"}), (tools_scenario, {}))
+             (level_scenario, {"QUILVO_EARLY_START": "0"}), (tools_scenario, {}),
+             (saving_and_recovery_scenario, {}))
 
 
 def main():

@@ -18,6 +18,11 @@
 #include "editor/frm_main.h"
 #include "editor/overlay_label.h"
 
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace quilvo::testing {
 
 // Stands in for the user at every dialog and records what the editor asked.
@@ -57,6 +62,19 @@ class FakeDialogs : public Dialogs {
     return answer;
   }
 
+  RecoveryAnswer AskToRecover(const QString& question) override {
+    recoveryQuestions.push_back(question);
+    return Next(recoveryAnswers, RecoveryAnswer::NotNow);
+  }
+  OutsideChangeAnswer AskAboutOutsideChange(const QString& text, OutsideChange change) override {
+    outsideChanges.push_back({text, change});
+    return Next(outsideChangeAnswers, OutsideChangeAnswer::Keep);
+  }
+  ReplaceAnswer AskToReplaceNewerFile(const QString& question) override {
+    replaceQuestions.push_back(question);
+    return Next(replaceAnswers, ReplaceAnswer::Cancel);
+  }
+
   // Answers in order; an answer with an empty path, or an exhausted list, is a cancel.
   std::deque<FileChoice> openAnswers;
   std::deque<FileChoice> saveAnswers;
@@ -71,8 +89,27 @@ class FakeDialogs : public Dialogs {
   std::deque<SaveChangesAnswer> questionAnswers;
   std::vector<QString> questions;
   int saveDialogs = 0;
+  // The questions of saving safely and their answers; none left is Not Now, Keep and Cancel.
+  std::vector<QString> recoveryQuestions;
+  std::deque<RecoveryAnswer> recoveryAnswers;
+  struct Told {
+    QString text;
+    OutsideChange change;
+    bool operator==(const Told&) const = default;
+  };
+  std::vector<Told> outsideChanges;
+  std::deque<OutsideChangeAnswer> outsideChangeAnswers;
+  std::vector<QString> replaceQuestions;
+  std::deque<ReplaceAnswer> replaceAnswers;
 
  private:
+  template <typename Answer>
+  static Answer Next(std::deque<Answer>& answers, Answer otherwise) {
+    if (answers.empty()) return otherwise;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
   static std::optional<FileChoice> Next(std::deque<FileChoice>& answers) {
     if (answers.empty()) return std::nullopt;
     const FileChoice answer = answers.front();

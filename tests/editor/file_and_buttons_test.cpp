@@ -40,9 +40,10 @@ class FileAndButtonsTest : public EditorTest {
     dialogs->openAnswers.push_back(Choice(path));
     Find<QAction>("f_Open")->trigger();
   }
-  void Save(const std::filesystem::path& path, const QString& title) {
+  // File > Save As, the dialog answered with the path.
+  void SaveAs(const std::filesystem::path& path, const QString& title) {
     dialogs->saveAnswers.push_back({QString::fromStdString(path.string()), title});
-    Find<QAction>("f_Save")->trigger();
+    Find<QAction>("saveAsAction")->trigger();
   }
   void ClickAdd(int times = 1) {
     for (int i = 0; i < times; ++i) QTest::mouseClick(add, Qt::LeftButton);
@@ -178,7 +179,7 @@ TEST_F(FileAndButtonsTest, OpenChangesNothingWhenItFailsOrIsCancelled) {
   }
 }
 
-TEST_F(FileAndButtonsTest, SaveWalksEveryLevelAndLeavesTheLastOneShown) {
+TEST_F(FileAndButtonsTest, SaveAsWalksEveryLevelAndLeavesTheLastOneShown) {
   for (int level = 0; level < 4; ++level) {
     if (level > 0) ClickAdd();
     PressTile(21 + level);
@@ -188,7 +189,7 @@ TEST_F(FileAndButtonsTest, SaveWalksEveryLevelAndLeavesTheLastOneShown) {
   std::vector<int> shown;
   QObject::connect(scroller, &QScrollBar::valueChanged, [&](int value) { shown.push_back(value); });
 
-  Save(dir / "LEVELS.8xp", "LEVELS.8xp");
+  SaveAs(dir / "LEVELS.8xp", "LEVELS.8xp");
 
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3}));
   ExpectScroller(3, 3);
@@ -206,7 +207,7 @@ TEST_F(FileAndButtonsTest, SaveWalksEveryLevelAndLeavesTheLastOneShown) {
   for (int j = 0; j < 4; ++j) EXPECT_EQ(loaded.Level(j), levels().Level(j)) << j;
 }
 
-TEST_F(FileAndButtonsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
+TEST_F(FileAndButtonsTest, SaveAsAsksAgainWhileTheFileTitleIsLongerThan12Characters) {
   struct Case {
     QString title;
     int dialogs;
@@ -223,7 +224,7 @@ TEST_F(FileAndButtonsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Character
     EditorHarness fresh;
     const auto path = dir / c.title.toStdString();
     fresh.dialogs->saveAnswers.push_back({QString::fromStdString(path.string()), c.title});
-    fresh.window->findChild<QAction*>("f_Save")->trigger();
+    fresh.window->findChild<QAction*>("saveAsAction")->trigger();
     EXPECT_EQ(fresh.dialogs->saveDialogs, c.dialogs);
     EXPECT_EQ(fresh.dialogs->messages,
               c.dialogs == 2 ? std::vector<Message>{NameTooLong} : std::vector<Message>{});
@@ -233,12 +234,12 @@ TEST_F(FileAndButtonsTest, SaveAsksAgainWhileTheFileTitleIsLongerThan12Character
   }
 }
 
-TEST_F(FileAndButtonsTest, SaveWritesWhereTheSecondDialogSaysAfterATitleTooLong) {
+TEST_F(FileAndButtonsTest, SaveAsWritesWhereTheSecondDialogSaysAfterATitleTooLong) {
   ClickAdd(2);
   scroller->setValue(1);
   dialogs->saveAnswers.push_back(Choice(dir / "LEVELSABC.8xp"));
   dialogs->saveAnswers.push_back(Choice(dir / "SECOND.8xp"));
-  Find<QAction>("f_Save")->trigger();
+  Find<QAction>("saveAsAction")->trigger();
   EXPECT_EQ(dialogs->messages, (std::vector<Message>{NameTooLong}));
   EXPECT_FALSE(std::filesystem::exists(dir / "LEVELSABC.8xp"));
   LoadedVariable variable;
@@ -250,13 +251,13 @@ TEST_F(FileAndButtonsTest, SaveWritesWhereTheSecondDialogSaysAfterATitleTooLong)
   scroller->setValue(1);
   dialogs->messages.clear();
   dialogs->saveAnswers.push_back(Choice(dir / "LEVELSABC.8xp"));
-  Find<QAction>("f_Save")->trigger();
+  Find<QAction>("saveAsAction")->trigger();
   EXPECT_EQ(dialogs->messages, (std::vector<Message>{NameTooLong}));
   ExpectScroller(2, 1);
   EXPECT_EQ(dir.Entries().size(), 1u);
 }
 
-TEST_F(FileAndButtonsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
+TEST_F(FileAndButtonsTest, SaveAsSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
   ClickAdd(2);
   scroller->setValue(0);
   dir.ReadOnlyFolder("locked", "L.8xp", {1, 2, 3});
@@ -273,7 +274,7 @@ TEST_F(FileAndButtonsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
     dialogs->messages.clear();
     {
       AsOrdinaryUser user;
-      Save(c.path, c.title);
+      SaveAs(c.path, c.title);
     }
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].title, "Quilvo Level Editor");
@@ -286,7 +287,7 @@ TEST_F(FileAndButtonsTest, SaveSaysWhyItCouldNotWriteAndKeepsTheFormerFile) {
 
 // Only a name that a TI-83 Plus can hold is saved; any other brings the rule, and the dialog comes
 // back with the name that was typed.
-TEST_F(FileAndButtonsTest, SaveTakesOnlyNamesACalculatorCanHold) {
+TEST_F(FileAndButtonsTest, SaveAsTakesOnlyNamesACalculatorCanHold) {
   struct Case {
     QString title;
     std::string name;  // empty: refused
@@ -303,7 +304,7 @@ TEST_F(FileAndButtonsTest, SaveTakesOnlyNamesACalculatorCanHold) {
     fresh.scroller->setValue(0);
     const QString path = QString::fromStdString((dir / c.title.toStdString()).string());
     fresh.dialogs->saveAnswers.push_back({path, c.title});
-    fresh.window->findChild<QAction*>("f_Save")->trigger();
+    fresh.window->findChild<QAction*>("saveAsAction")->trigger();
     LoadedVariable variable;
     const bool written = !ReadVar(dir / c.title.toStdString(), variable).has_value();
     EXPECT_EQ(written, !c.name.empty());
@@ -368,14 +369,14 @@ TEST_F(FileAndButtonsTest, OpenOfANamedPipeReturnsAtOnceWithAMessage) {
   EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
 }
 
-TEST_F(FileAndButtonsTest, SaveReplacesALongerFileAndCancelWritesNothing) {
+TEST_F(FileAndButtonsTest, SaveAsReplacesALongerFileAndCancelWritesNothing) {
   testing::WriteBytes(dir / "L.8xp", std::vector<std::uint8_t>(9000, 0xEE));
-  Save(dir / "L.8xp", "L123.8xp");
+  SaveAs(dir / "L.8xp", "L123.8xp");
   EXPECT_EQ(testing::ReadBytes(dir / "L.8xp").size(), 76u + 32u + 17u);
 
   ClickAdd();
   scroller->setValue(0);
-  Find<QAction>("f_Save")->trigger();  // no answer: cancelled
+  Find<QAction>("saveAsAction")->trigger();  // no answer: cancelled
   ExpectScroller(1, 0);
   EXPECT_EQ(testing::ReadBytes(dir / "L.8xp").size(), 76u + 32u + 17u);
   EXPECT_EQ(dir.Entries().size(), 1u);
@@ -391,9 +392,17 @@ TEST_F(FileAndButtonsTest, ShortcutsDoWhatTheMenuItemsDo) {
   EXPECT_EQ(caption->text(), "Three");
 
   dialogs->saveAnswers.push_back(Choice(dir / "COPY.8xp"));
-  QTest::keyClick(caption, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(caption, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   ExpectScroller(2, 2);
   EXPECT_TRUE(std::filesystem::exists(dir / "COPY.8xp"));
+
+  // Ctrl+S writes the pack's own file at once, no dialog, no walk.
+  scroller->setValue(1);
+  PressTile(30);
+  QTest::keyClick(caption, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->saveDialogs, 1);
+  ExpectScroller(2, 1);
+  EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(caption->text(), "Three");  // the shortcuts typed nothing
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toLocal8Bit());
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(true);  // Qt's file dialog keeps its history out of ~/.config
+  // Test mode would put every process's settings in one ~/.qttest folder: each keeps its own.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     home.path() + QStringLiteral("/config"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -12,6 +12,8 @@
 #include <functional>
 
 #include "editor/frm_main.h"
+#include "editor/recovery_file.h"
+#include "editor/recovery_store.h"
 #include "formats/variable_file.h"
 #include "temp_dir.h"
 
@@ -159,6 +161,39 @@ TEST_F(RealDialogsTest, MessagesShowMarkupInANameAsText) {
     show();
     EXPECT_TRUE(seen);
   }
+}
+
+TEST_F(RealDialogsTest, AsksWithRecoverDiscardAndNotNowAboutACopyLeftBehind) {
+  LevelSet levels;
+  levels.SetTile(0, 30, PaintedColour);
+  const std::filesystem::path folder = RecoveryStore::DefaultFolder().toStdString();
+  std::filesystem::create_directories(folder);
+  const QByteArray copy =
+      *RecoveryCopyBytes({levels, QString::fromStdString((dir / "LEVELS1.8xp").string())});
+  WriteBytes(folder / "00000000000000f7.recovery",
+             std::vector<std::uint8_t>(copy.begin(), copy.end()));
+
+  bool questionSeen = false;
+  WhenModal<QMessageBox>(
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), "Quilvo Level Editor");
+        EXPECT_TRUE(box->text().startsWith("Recover the unsaved changes to LEVELS1.8xp from "))
+            << box->text().toStdString();
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons()) texts.append(button->text());
+        texts.sort();
+        EXPECT_EQ(texts, (QStringList{"Discard", "Not Now", "Recover"}));
+        EXPECT_EQ(box->defaultButton()->text(), "Recover");
+        EXPECT_EQ(box->escapeButton()->text(), "Not Now");
+        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+      },
+      &questionSeen);
+  window.OfferRecovery();
+  EXPECT_TRUE(questionSeen);
+  EXPECT_EQ(window.Levels().GetTile(0, 30), PaintedColour);
+  EXPECT_EQ(window.windowTitle(), "LEVELS1.8xp[*] \u2014 Quilvo Level Editor");
+  EXPECT_TRUE(window.isWindowModified());
 }
 
 }  // namespace

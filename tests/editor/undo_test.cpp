@@ -388,7 +388,7 @@ TEST_F(UndoTest, TheSaveDialogOffersTheFileAndTheNameTypedBeforeARefusal) {
   dialogs->saveAnswers.push_back({first, "LEVELS1.8xp"});
   Find<QAction>("f_Save")->trigger();
   dialogs->saveAnswers.push_back({tooLong, "MUCHTOOLONGNAME.8xp"});
-  Find<QAction>("f_Save")->trigger();  // refused, then cancelled
+  Find<QAction>("saveAsAction")->trigger();  // refused, then cancelled
   EXPECT_EQ(dialogs->proposals, (std::vector<QString>{QString(), first, tooLong}));
 }
 

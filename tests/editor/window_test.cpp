@@ -75,7 +75,9 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
   };
   const Item items[] = {{"newAction", "New", "Ctrl+N"},
                         {"f_Open", "Open", "Ctrl+O"},
+                        {"recentMenu", "Open &Recent", ""},
                         {"f_Save", "Save", "Ctrl+S"},
+                        {"saveAsAction", "Save As\u2026", "Ctrl+Shift+S"},
                         {nullptr, "", ""},
                         {"quitAction", "Quit", "Ctrl+Q"}};
   const QList<QAction*> actions = file->actions();
@@ -84,6 +86,11 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
     const Item& item = items[i];
     if (!item.name) {
       EXPECT_TRUE(actions[i]->isSeparator());
+      continue;
+    }
+    if (QMenu* submenu = actions[i]->menu()) {
+      EXPECT_EQ(submenu, Find<QMenu>(item.name));
+      EXPECT_EQ(submenu->title(), item.text);
       continue;
     }
     EXPECT_EQ(actions[i], Find<QAction>(item.name));

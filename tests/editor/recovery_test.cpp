@@ -1,0 +1,424 @@
+// The recovery copy: its form, when it is written and removed, two editors at once, and the
+// question at start-up about a copy that an editor no longer running left.
+#include <QAction>
+#include <QStatusBar>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "editor/recovery_file.h"
+#include "editor/recovery_keeper.h"
+#include "editor/recovery_store.h"
+#include "editor_fixture.h"
+#include "formats/pack_file.h"
+#include "pack_state.h"
+#include "temp_dir.h"
+
+namespace quilvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+fs::path P(const QString& path) { return fs::path(path.toStdString()); }
+
+// Three levels, a caption outside ASCII and level 2 shown.
+LevelSet SomePack() {
+  LevelSet levels;
+  levels.SetCaption("Caf\xC3\xA9 levels");
+  levels.SetLastLevelIndex(2);
+  for (int j = 0; j <= 2; ++j) levels.SetTile(j, InteriorTile(10 * j), PaintedColour);
+  levels.SetCurrentLevel(2);
+  return levels;
+}
+
+// The pack's levels in use and caption, as a file keeps them.
+void ExpectSamePack(const LevelSet& actual, const LevelSet& expected) {
+  EXPECT_EQ(actual.Caption(), expected.Caption());
+  ASSERT_EQ(actual.LastLevelIndex(), expected.LastLevelIndex());
+  for (int j = 0; j <= expected.LastLevelIndex(); ++j) {
+    EXPECT_EQ(actual.Level(j), expected.Level(j)) << "level " << j;
+  }
+}
+
+QByteArray Bytes(const RecoverySnapshot& snapshot) {
+  const std::optional<QByteArray> bytes = RecoveryCopyBytes(snapshot);
+  EXPECT_TRUE(bytes.has_value());
+  return bytes.value_or(QByteArray());
+}
+
+TEST(RecoveryCopyForm, IsAHeaderThenThePacksFileAsSaveWritesIt) {
+  TempDir dir;
+  const LevelSet levels = SomePack();
+  // A path with a space, a new line, a per cent sign and letters outside ASCII reads back whole.
+  const QString original = Q(dir / "odd 100%\nf\u00f6lder" / "LEVELS1.8xp");
+  const QByteArray bytes = Bytes({levels, original});
+
+  const qsizetype header = bytes.indexOf("\n\n") + 2;
+  EXPECT_TRUE(bytes.startsWith("QUILVO RECOVERY 1\noriginal /"));
+  EXPECT_TRUE(bytes.left(header).contains("\nlevel 2\n"));
+  ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", levels), std::nullopt);
+  const std::vector<std::uint8_t> saved = ReadBytes(dir / "LEVELS1.8xp");
+  EXPECT_EQ(bytes.mid(header), QByteArray(reinterpret_cast<const char*>(saved.data()),
+                                          static_cast<qsizetype>(saved.size())));
+
+  const RecoveryReading reading = ReadRecoveryCopy(bytes);
+  ASSERT_EQ(reading.outcome, RecoveryReading::Outcome::Read);
+  EXPECT_EQ(reading.snapshot.originalPath, original);
+  EXPECT_EQ(reading.snapshot.levels.CurrentLevel(), 2);
+  ExpectSamePack(reading.snapshot.levels, levels);
+
+  // A new pack: no path, and a program of its own name inside.
+  const QByteArray fresh = Bytes({LevelSet(), QString()});
+  EXPECT_TRUE(fresh.contains("\noriginal \nlevel 0\n\n**TI83F*"));
+  EXPECT_TRUE(fresh.contains("RECOVERY"));
+  EXPECT_EQ(ReadRecoveryCopy(fresh).snapshot.originalPath, QString());
+}
+
+TEST(RecoveryCopyForm, ADamagedOrForeignCopyIsNeverRead) {
+  const QByteArray good = Bytes({SomePack(), QStringLiteral("/p/LEVELS1.8xp")});
+  const qsizetype header = good.indexOf("\n\n") + 2;
+  QByteArray flipped = good;
+  flipped[flipped.size() - 1] = static_cast<char>(flipped.back() ^ 1);  // the checksum
+  QByteArray recordCut = good;
+  recordCut.remove(header + 80, 21);  // a level's record, the length words left as they were
+  using Outcome = RecoveryReading::Outcome;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"Empty", QByteArray(), Outcome::Foreign},
+      {"AnotherFile", "hello\nworld\n", Outcome::Foreign},
+      {"ALaterForm", QByteArray(good).replace("RECOVERY 1", "RECOVERY 2"), Outcome::Foreign},
+      {"ThePackAlone", good.mid(header), Outcome::Foreign},
+      {"HeaderCut", good.left(30), Outcome::Damaged},
+      {"NoLevelLine", QByteArray(good).replace("level 2\n", ""), Outcome::Damaged},
+      {"LevelOutsideThePack", QByteArray(good).replace("level 2\n", "level 3\n"), Outcome::Damaged},
+      {"LevelNoNumber", QByteArray(good).replace("level 2\n", "level two\n"), Outcome::Damaged},
+      {"LastByteCut", good.chopped(1), Outcome::Damaged},
+      {"AByteMore", good + '\0', Outcome::Damaged},
+      {"ChecksumWrong", flipped, Outcome::Damaged},
+      {"ARecordMissing", recordCut, Outcome::Damaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecoveryReading reading = ReadRecoveryCopy(c.bytes);
+    EXPECT_EQ(reading.outcome, c.outcome);
+    EXPECT_EQ(reading.snapshot.originalPath, QString());
+  }
+  EXPECT_EQ(ReadRecoveryCopy(good).outcome, Outcome::Read);
+}
+
+class RecoveryTest : public EditorTest {
+ protected:
+  RecoveryTest() : folder_(P(RecoveryStore::DefaultFolder())) {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    window->activateWindow();
+  }
+
+  // The recovery folder's files of a kind, by name.
+  std::vector<fs::path> Files(const std::string& suffix = ".recovery") const {
+    std::vector<fs::path> files;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder_, ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() >= suffix.size() && name.ends_with(suffix)) files.push_back(entry.path());
+    }
+    return files;
+  }
+  bool WaitForCopies(std::size_t count, int ms) {
+    return QTest::qWaitFor([&] { return Files().size() == count; }, ms);
+  }
+  RecoveryReading ReadCopy(const fs::path& path) const {
+    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    return ReadRecoveryCopy(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                       static_cast<qsizetype>(bytes.size())));
+  }
+  // The copy that an editor no longer running would leave: no lock held, written at the time.
+  fs::path LeaveCopy(const std::string& id, const RecoverySnapshot& snapshot,
+                     const QDateTime& written = QDateTime::currentDateTime()) const {
+    fs::create_directories(folder_);
+    const fs::path path = folder_ / (id + ".recovery");
+    const QByteArray bytes = Bytes(snapshot);
+    WriteBytes(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    const timespec times[2] = {{written.toSecsSinceEpoch(), 0}, {written.toSecsSinceEpoch(), 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    return path;
+  }
+  void ReleaseTile(int tile) { Release(TileX(tile), TileY(tile)); }
+
+  const fs::path folder_;
+  TempDir dir;
+};
+
+TEST_F(RecoveryTest, ACopyOfTheExactPackIsWrittenWithin3SecondsOfTheLastChange) {
+  ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", SomePack()), std::nullopt);
+  window->OpenFile(Q(dir / "LEVELS1.8xp"));
+  scroller->setValue(1);
+  PressTile(30);
+  ReleaseTile(30);
+  QElapsedTimer sinceChange;
+  sinceChange.start();
+  ASSERT_TRUE(WaitForCopies(1, 3000));
+  EXPECT_LE(sinceChange.elapsed(), 3000);
+  const fs::path copy = Files().front();
+  struct stat status = {};
+  ASSERT_EQ(stat(copy.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"LEVELS1.8xp"});  // nothing beside the file
+  RecoveryReading reading = ReadCopy(copy);
+  ASSERT_EQ(reading.outcome, RecoveryReading::Outcome::Read);
+  EXPECT_EQ(reading.snapshot.originalPath, Q(dir / "LEVELS1.8xp"));
+  EXPECT_EQ(reading.snapshot.levels.CurrentLevel(), 1);
+  ExpectSamePack(reading.snapshot.levels, levels());
+
+  // A later change replaces it, as one file.
+  TypeCaption("Later");
+  sinceChange.restart();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return ReadCopy(copy).snapshot.levels.Caption() == "Later"; }, 3000));
+  EXPECT_LE(sinceChange.elapsed(), 3000);
+  EXPECT_EQ(Files().size(), 1u);
+  EXPECT_TRUE(Files(".tmp").empty());
+}
+
+TEST_F(RecoveryTest, NoCopyIsTakenInTheMiddleOfAStroke) {
+  PressTile(30);
+  Move(TileX(31), TileY(31));
+  QTest::qWait(RecoveryKeeper::WriteDelayMs + 1000);
+  EXPECT_TRUE(Files().empty());
+  ReleaseTile(31);
+  ASSERT_TRUE(WaitForCopies(1, 1000));
+  ExpectSamePack(ReadCopy(Files().front()).snapshot.levels, levels());
+  EXPECT_EQ(ReadCopy(Files().front()).snapshot.levels.GetTile(0, 31), PaintedColour);
+}
+
+// A clean save, Discard at the question, Quit and undoing back to the saved pack each remove it.
+TEST_F(RecoveryTest, TheCopyGoesOnceNothingIsUnsaved) {
+  enum class Way { SaveAs, Save, NewDiscarding, UndoToSaved, CloseDiscarding, Destroyed };
+  for (const Way way : {Way::SaveAs, Way::Save, Way::NewDiscarding, Way::UndoToSaved,
+                        Way::CloseDiscarding, Way::Destroyed}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    PressTile(30);
+    ReleaseTile(30);
+    ASSERT_TRUE(WaitForCopies(1, 3000));
+    switch (way) {
+      case Way::SaveAs:
+        dialogs->saveAnswers.push_back({Q(dir / "SAVED.8xp"), "SAVED.8xp"});
+        Find<QAction>("saveAsAction")->trigger();
+        break;
+      case Way::Save:
+        Find<QAction>("f_Save")->trigger();
+        break;
+      case Way::NewDiscarding:
+        dialogs->questionAnswers.push_back(SaveChangesAnswer::Discard);
+        Find<QAction>("newAction")->trigger();
+        break;
+      case Way::UndoToSaved:
+        window->Document().UndoStack().undo();
+        break;
+      case Way::CloseDiscarding:
+        dialogs->questionAnswers.push_back(SaveChangesAnswer::Discard);
+        ASSERT_TRUE(window->close());
+        break;
+      case Way::Destroyed:
+        window.reset();
+        break;
+    }
+    EXPECT_TRUE(WaitForCopies(0, 1000));
+    if (way == Way::CloseDiscarding) window->show();
+  }
+  EXPECT_TRUE(Files(".lock").empty());  // the last editor gone, its lock with it
+  EXPECT_TRUE(Files(".tmp").empty());
+}
+
+TEST_F(RecoveryTest, TwoEditorsEachKeepTheirOwnCopyAndNeitherTakesTheOthers) {
+  EditorHarness second;
+  PressTile(30);
+  ReleaseTile(30);
+  second.PressTile(41);
+  second.Release(TileX(41), TileY(41));
+  ASSERT_TRUE(WaitForCopies(2, 3000));
+  EXPECT_EQ(Files(".lock").size(), 2u);
+
+  // A third editor starting now finds both running: it asks nothing and takes nothing.
+  EditorHarness third;
+  third.window->OfferRecovery();
+  EXPECT_TRUE(third.dialogs->recoveryQuestions.empty());
+  EXPECT_EQ(Files().size(), 2u);
+
+  std::vector<std::string> tiles;
+  for (const fs::path& copy : Files()) {
+    const LevelSet& pack = ReadCopy(copy).snapshot.levels;
+    tiles.push_back(pack.GetTile(0, 30) == PaintedColour ? "first" : "second");
+  }
+  std::sort(tiles.begin(), tiles.end());
+  EXPECT_EQ(tiles, (std::vector<std::string>{"first", "second"}));
+
+  second.dialogs->questionAnswers.push_back(SaveChangesAnswer::Discard);
+  ASSERT_TRUE(second.window->close());
+  ASSERT_TRUE(WaitForCopies(1, 1000));
+  EXPECT_EQ(ReadCopy(Files().front()).snapshot.levels.GetTile(0, 30), PaintedColour);
+}
+
+// A left copy is held while it is asked about: another editor starting meanwhile does not see it.
+TEST_F(RecoveryTest, ALeftCopyIsHeldByTheEditorThatTookIt) {
+  LeaveCopy("00000000000000a1", {SomePack(), QString()});
+  RecoveryStore first(RecoveryStore::DefaultFolder(), {});
+  RecoveryStore second(RecoveryStore::DefaultFolder(), {});
+  LeftCopies taken = first.TakeLeftCopies();
+  ASSERT_EQ(taken.copies.size(), 1u);
+  EXPECT_TRUE(second.TakeLeftCopies().copies.empty());
+  taken.copies.clear();  // let go: Not Now
+  EXPECT_EQ(second.TakeLeftCopies().copies.size(), 1u);
+}
+
+TEST_F(RecoveryTest, RecoverOpensTheCopyAsTheOriginalFileModifiedAndSaveWritesThatFile) {
+  const LevelSet saved;  // what the file held before the editor that was killed painted
+  ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", saved), std::nullopt);
+  const QDateTime written(QDate::currentDate(), QTime(14, 32));
+  LeaveCopy("00000000000000b2", {SomePack(), Q(dir / "LEVELS1.8xp")}, written);
+  dialogs->recoveryAnswers.push_back(RecoveryAnswer::Recover);
+
+  window->OfferRecovery();
+
+  EXPECT_EQ(dialogs->recoveryQuestions,
+            std::vector<QString>{"Recover the unsaved changes to LEVELS1.8xp from 14:32?"});
+  ExpectSamePack(levels(), SomePack());
+  EXPECT_EQ(levels().CurrentLevel(), 2);
+  ExpectCellsShowCurrentLevel();
+  EXPECT_EQ(caption->text().toStdString(), SomePack().Caption());
+  EXPECT_EQ(window->windowTitle(), "LEVELS1.8xp[*] \u2014 Quilvo Level Editor");
+  EXPECT_TRUE(window->isWindowModified());
+  EXPECT_FALSE(window->Document().UndoStack().canUndo());
+
+  // The copy is this editor's own now: the next copy takes its place.
+  PressTile(61);
+  ReleaseTile(61);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Files().size() == 1 &&
+               ReadCopy(Files().front()).snapshot.levels.GetTile(2, 61) == PaintedColour;
+      },
+      3000));
+
+  Find<QAction>("f_Save")->trigger();
+  EXPECT_EQ(dialogs->saveDialogs, 0);
+  EXPECT_TRUE(dialogs->replaceQuestions.empty());
+  EXPECT_FALSE(window->isWindowModified());
+  PackReading reading;
+  LevelSet read;
+  LoadedVariable variable;
+  reading = ReadPackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", read, variable);
+  ASSERT_EQ(reading.outcome, PackReading::Outcome::Read);
+  ExpectSamePack(read, levels());
+  EXPECT_TRUE(WaitForCopies(0, 1000));
+}
+
+TEST_F(RecoveryTest, NotNowKeepsTheCopyForTheNextStartAndDiscardRemovesIt) {
+  const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
+  const fs::path copy = LeaveCopy("00000000000000c3", {SomePack(), QString()}, yesterday);
+  const std::vector<std::uint8_t> bytes = ReadBytes(copy);
+  const QString question =
+      QStringLiteral("Recover the unsaved changes to a new level pack from %1?")
+          .arg(yesterday.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+
+  dialogs->recoveryAnswers.push_back(RecoveryAnswer::NotNow);
+  window->OfferRecovery();
+  EXPECT_EQ(dialogs->recoveryQuestions, std::vector<QString>{question});
+  EXPECT_EQ(StateOf(levels()), StateOf(LevelSet()));
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_EQ(ReadBytes(copy), bytes);
+
+  EditorHarness next;
+  next.dialogs->recoveryAnswers.push_back(RecoveryAnswer::Discard);
+  next.window->OfferRecovery();
+  EXPECT_EQ(next.dialogs->recoveryQuestions, std::vector<QString>{question});
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_TRUE(Files(".lock").empty());
+
+  EditorHarness last;
+  last.window->OfferRecovery();
+  EXPECT_TRUE(last.dialogs->recoveryQuestions.empty());
+}
+
+TEST_F(RecoveryTest, ADamagedOrForeignCopyIsSetAsideWithANoteAndNeverLoaded) {
+  QByteArray damaged = Bytes({SomePack(), QStringLiteral("/p/LEVELS1.8xp")});
+  damaged.chop(5);
+  fs::create_directories(folder_);
+  const fs::path copy = folder_ / "00000000000000d4.recovery";
+  WriteBytes(copy, std::vector<std::uint8_t>(damaged.begin(), damaged.end()));
+
+  window->OfferRecovery();
+
+  EXPECT_TRUE(dialogs->recoveryQuestions.empty());
+  EXPECT_EQ(StateOf(levels()), StateOf(LevelSet()));
+  EXPECT_FALSE(fs::exists(copy));
+  const fs::path aside = folder_ / "00000000000000d4.recovery.set-aside";
+  EXPECT_EQ(ReadBytes(aside), std::vector<std::uint8_t>(damaged.begin(), damaged.end()));
+  EXPECT_EQ(window->statusBar()->currentMessage(),
+            "A recovery copy that could not be read was set aside as " + Q(aside));
+
+  // Another's file, and a second damaged copy: both set aside, one note naming the folder.
+  WriteBytes(folder_ / "notes.recovery", {'h', 'i', '\n'});
+  WriteBytes(copy, std::vector<std::uint8_t>(damaged.begin(), damaged.end()));
+  EditorHarness next;
+  next.window->OfferRecovery();
+  EXPECT_TRUE(next.dialogs->recoveryQuestions.empty());
+  EXPECT_TRUE(fs::exists(folder_ / "notes.recovery.set-aside"));
+  EXPECT_TRUE(fs::exists(folder_ / "00000000000000d4.recovery.set-aside-2"));
+  EXPECT_EQ(next.window->statusBar()->currentMessage(),
+            "2 recovery copies that could not be read were set aside in " +
+                RecoveryStore::DefaultFolder());
+  EXPECT_TRUE(Files().empty());
+  EXPECT_TRUE(Files(".lock").empty());
+}
+
+TEST_F(RecoveryTest, OfTwoLeftCopiesTheNewestIsAskedFirstAndTheOtherWaitsAfterARecover) {
+  LevelSet older;
+  older.SetCaption("Older");
+  LeaveCopy("00000000000000e5", {older, QString()}, QDateTime::currentDateTime().addSecs(-60));
+  LeaveCopy("00000000000000e6", {SomePack(), Q(dir / "NEWER.8xp")});
+  dialogs->recoveryAnswers.push_back(RecoveryAnswer::Recover);
+  window->OfferRecovery();
+  ASSERT_EQ(dialogs->recoveryQuestions.size(), 1u);
+  EXPECT_TRUE(dialogs->recoveryQuestions[0].contains("NEWER.8xp"));
+  EXPECT_EQ(levels().Caption(), SomePack().Caption());
+
+  EditorHarness next;
+  next.dialogs->recoveryAnswers.push_back(RecoveryAnswer::Recover);
+  next.window->OfferRecovery();
+  ASSERT_EQ(next.dialogs->recoveryQuestions.size(), 1u);
+  EXPECT_TRUE(next.dialogs->recoveryQuestions[0].contains("a new level pack"));
+  EXPECT_EQ(next.levels().Caption(), "Older");
+}
+
+// A copy that cannot be written is told once, however often it fails, and tried again.
+TEST_F(RecoveryTest, AFailingWriteIsToldOnceAndTriedAgain) {
+  fs::create_directories(folder_.parent_path());
+  WriteBytes(folder_, {'x'});  // a file where the folder should be
+  PressTile(30);
+  ReleaseTile(30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs->warnings.empty(); }, 3000));
+  EXPECT_EQ(dialogs->warnings[0].title, "Quilvo Level Editor");
+  EXPECT_TRUE(dialogs->warnings[0].text.contains(RecoveryStore::DefaultFolder()))
+      << dialogs->warnings[0].text.toStdString();
+  PressTile(31);
+  ReleaseTile(31);
+  QTest::qWait(RecoveryKeeper::WriteDelayMs + 500);
+  EXPECT_EQ(dialogs->warnings.size(), 1u);
+
+  fs::remove(folder_);
+  ASSERT_TRUE(WaitForCopies(1, RecoveryKeeper::RetryDelayMs + 1000));
+  EXPECT_EQ(ReadCopy(Files().front()).snapshot.levels.GetTile(0, 31), PaintedColour);
+  EXPECT_EQ(dialogs->warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace quilvo::testing
