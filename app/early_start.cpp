@@ -1,7 +1,6 @@
 #include "app/early_start.h"
 
 #include <QColor>
-#include <QDBusConnection>
 #include <QImage>
 #include <QPainter>
 
@@ -50,32 +49,31 @@ EarlyStart::EarlyStart() {
     YieldToOtherThreads();
     FcInit();
   });
-  // Qt keeps the connection, or the failure to make one, for the whole program: whoever asks next
-  // gets it at once, or waits only for the rest of this attempt. The pool's threads are started
-  // from this thread, not the font thread, so that they run at the normal priority.
-  bus_ = std::thread([this] {
-    QDBusConnection::sessionBus();
+  // The pool's threads are started from this thread, not the font thread, so that they run at the
+  // normal priority. The session bus is left to the main thread: connected to from here before the
+  // application existed, it now and then left the window deaf to the pointer and the keyboard.
+  pool_ = std::thread([this] {
     proceed_.acquire();
     if (paintPool_) StartRasterPoolThreads();
   });
 }
 
 EarlyStart::~EarlyStart() {
-  // When the application was never created, the bus thread is let go without painting.
-  LetBusThreadGo(false);
+  // When the application was never created, the pool thread is let go without painting.
+  LetPoolThreadGo(false);
   WaitForFonts();
-  if (bus_.joinable()) bus_.join();
+  if (pool_.joinable()) pool_.join();
 }
 
 void EarlyStart::ApplicationCreated() {
-  LetBusThreadGo(true);
+  LetPoolThreadGo(true);
   WaitForFonts();
 }
 
-void EarlyStart::LetBusThreadGo(bool paintPool) {
-  if (!bus_.joinable() || busLetGo_) return;
-  busLetGo_ = true;
-  paintPool_ = paintPool;  // read by the bus thread only after the release
+void EarlyStart::LetPoolThreadGo(bool paintPool) {
+  if (!pool_.joinable() || poolLetGo_) return;
+  poolLetGo_ = true;
+  paintPool_ = paintPool;  // read by the pool thread only after the release
   proceed_.release();
 }
 

@@ -9,8 +9,6 @@ namespace quilvo {
 // QApplication connects to the display instead of delaying the window:
 // - fontconfig reads the system's font configuration, which the window's first text would
 //   otherwise read on the main thread;
-// - the session bus is connected to, which the accessibility bridge otherwise waits for on the main
-//   thread while the window is built;
 // - once the application exists, the threads of the pool that Qt's raster engine hands large fills
 //   to are started, which the window's first paint would otherwise wait for.
 // The environment variable QUILVO_EARLY_START=0 turns all of it off, so that every step runs on the
@@ -30,14 +28,14 @@ class EarlyStart {
   void ApplicationCreated();
 
  private:
-  // Lets the bus thread go on, once: to start the pool's threads, or to end.
-  void LetBusThreadGo(bool paintPool);
+  // Lets the pool thread go on, once: to start the pool's threads, or to end.
+  void LetPoolThreadGo(bool paintPool);
   void WaitForFonts();
 
   std::thread fonts_;
-  std::thread bus_;
+  std::thread pool_;
   std::binary_semaphore proceed_{0};
-  bool busLetGo_ = false;  // main thread only
+  bool poolLetGo_ = false;  // main thread only
   bool paintPool_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,11 +25,20 @@ std::optional<FileChoice> QtDialogs::ShowOpen(const QString& filter) {
 }
 
 std::optional<FileChoice> QtDialogs::ShowSave(const QString& filter, const QString& proposal) {
-  QFileDialog dialog(parent_, QStringLiteral("Save"));
+  return RunSave(QStringLiteral("Save"), filter, proposal, QStringLiteral("8xp"));
+}
+
+std::optional<FileChoice> QtDialogs::ShowExport(const QString& filter, const QString& proposal) {
+  return RunSave(QStringLiteral("Export"), filter, proposal, QStringLiteral("png"));
+}
+
+std::optional<FileChoice> QtDialogs::RunSave(const QString& title, const QString& filter,
+                                             const QString& proposal, const QString& suffix) {
+  QFileDialog dialog(parent_, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);
-  dialog.setDefaultSuffix(QStringLiteral("8xp"));  // LEVELS1 is saved as LEVELS1.8xp
+  dialog.setDefaultSuffix(suffix);  // LEVELS1 is saved as LEVELS1.8xp
   if (!proposal.isEmpty()) {
     const QFileInfo offered(proposal);
     dialog.setDirectory(offered.absolutePath());
@@ -37,6 +47,15 @@ std::optional<FileChoice> QtDialogs::ShowSave(const QString& filter, const QStri
     dialog.setDirectory(directory_);
   }
   return Run(dialog);
+}
+
+std::optional<int> QtDialogs::AskTileSize(int initial, int most) {
+  bool accepted = false;
+  const int size =
+      QInputDialog::getInt(parent_, QStringLiteral("Export as PNG"),
+                           QStringLiteral("Pixels a tile:"), initial, 1, most, 1, &accepted);
+  if (!accepted) return std::nullopt;
+  return size;
 }
 
 namespace {
@@ -80,6 +99,7 @@ void QtDialogs::ShowAboutQt() { QMessageBox::aboutQt(parent_); }
 
 RecoveryAnswer QtDialogs::AskToRecover(const QString& question) {
   QMessageBox box(QMessageBox::Question, EditorTitle, question, QMessageBox::NoButton, parent_);
+  ShowAsText(box);
   QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(QMessageBox::Discard);
   QPushButton* notNow = box.addButton(QStringLiteral("Not Now"), QMessageBox::RejectRole);
@@ -97,6 +117,7 @@ OutsideChangeAnswer QtDialogs::AskAboutOutsideChange(const QString& text, Outsid
     return OutsideChangeAnswer::Keep;
   }
   QMessageBox box(QMessageBox::Question, EditorTitle, text, QMessageBox::NoButton, parent_);
+  ShowAsText(box);
   QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::AcceptRole);
   QPushButton* keep = box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
   box.setDefaultButton(change == OutsideChange::Changed ? reload : keep);
@@ -107,6 +128,7 @@ OutsideChangeAnswer QtDialogs::AskAboutOutsideChange(const QString& text, Outsid
 
 ReplaceAnswer QtDialogs::AskToReplaceNewerFile(const QString& question) {
   QMessageBox box(QMessageBox::Warning, EditorTitle, question, QMessageBox::NoButton, parent_);
+  ShowAsText(box);
   QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
   QPushButton* saveAs = box.addButton(QStringLiteral("Save As\u2026"), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);

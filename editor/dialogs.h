@@ -37,6 +37,11 @@ class Dialogs {
   virtual std::optional<FileChoice> ShowOpen(const QString& filter) = 0;
   // proposal: the path offered (its folder and name), or empty for the last folder and no name.
   virtual std::optional<FileChoice> ShowSave(const QString& filter, const QString& proposal) = 0;
+  // The Save dialog for a picture: proposal as for ShowSave; a name without an extension gets
+  // .png. Empty when the user cancels.
+  virtual std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal) = 0;
+  // How many pixels a tile of a picture takes, 1 to most, initial offered. Empty on cancel.
+  virtual std::optional<int> AskTileSize(int initial, int most) = 0;
   // An information message with one OK button; returns when it is dismissed.
   virtual void ShowMessage(const QString& text, const QString& title) = 0;
   // A warning message with one OK button.
@@ -63,6 +68,8 @@ class QtDialogs : public Dialogs {
   explicit QtDialogs(QWidget* parent) : parent_(parent) {}
   std::optional<FileChoice> ShowOpen(const QString& filter) override;
   std::optional<FileChoice> ShowSave(const QString& filter, const QString& proposal) override;
+  std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal) override;
+  std::optional<int> AskTileSize(int initial, int most) override;
   void ShowMessage(const QString& text, const QString& title) override;
   void ShowWarning(const QString& text, const QString& title) override;
   SaveChangesAnswer AskToSaveChanges(const QString& question) override;
@@ -74,6 +81,8 @@ class QtDialogs : public Dialogs {
 
  private:
   std::optional<FileChoice> Run(QFileDialog& dialog);
+  std::optional<FileChoice> RunSave(const QString& title, const QString& filter,
+                                    const QString& proposal, const QString& suffix);
 
   QWidget* parent_;
   QString directory_;  // both dialogs open where the last one was confirmed

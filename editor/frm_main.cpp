@@ -91,6 +91,7 @@ void frmMain::CreateFileMenu() {
   f_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   saveAsAction_ = Named(mnuFile->addAction(QStringLiteral("Save As\u2026")), "saveAsAction");
   saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  CreateExportMenu();
   mnuFile->addSeparator();
   quitAction_ = Named(mnuFile->addAction(QStringLiteral("Quit")), "quitAction");
   quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -92,6 +92,9 @@ class frmMain : public QMainWindow {
   bool f_Save_Click();
   // The dialog, the name rules, the walk through every level and the save. True when written.
   bool SaveAs();
+  // File > Export (frm_main_export.cpp): the level shown, or the whole pack, as a PNG picture.
+  void CreateExportMenu();
+  void ExportPicture(bool wholePack);
   // File > Open Recent: the file opened, or, when it no longer exists, taken off the list with
   // the message that Open gives.
   void OpenRecent(const QString& path);

@@ -12,14 +12,30 @@
 #include "editor/frm_main.h"
 #include "editor/native_path.h"
 #include "editor/recovery_keeper.h"
+#include "formats/pack_text.h"
 #include "formats/program_name.h"
 
 namespace quilvo {
 
 namespace {
-const QString FileFilter = QStringLiteral("Quilvo Level Files (*.8xp)");
+// The calculator's files and the text form, offered together by both dialogs.
+const QString FileFilter = QStringLiteral("Level packs (*.8xp *.txt)");
 // Up to 8 characters of name and 4 of ".8xp".
 constexpr qsizetype MaxFileTitleLength = 12;
+
+// Why a file title cannot be saved to, for the user, or nothing. The rules come from the
+// calculator's program name, so they hold for its files only; a text pack takes any name.
+std::optional<QString> NameRefusal(const QString& title) {
+  if (HasPackTextExtension(title.toStdString())) return std::nullopt;
+  if (QStringView(title).toUcs4().size() > MaxFileTitleLength) {
+    return QStringLiteral("Please enter a filename of 8 characters or less!");
+  }
+  // Only a name that a calculator can hold becomes the program's name.
+  if (!ProgramNameFromTitle(title.toStdString())) {
+    return QString::fromStdString(ProgramNameRule(title.toStdString()));
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 bool frmMain::MaySaveChanges(const QString& before) {
@@ -57,8 +73,15 @@ void frmMain::OpenFile(const QString& path) {
       ComDlg->ShowMessage(result.message, EditorTitle);
       return;
     case OpenResult::Outcome::NotAPack:
-      ComDlg->ShowMessage(QStringLiteral("Invalid File! Please only open Quilvo level files."),
-                          QStringLiteral("Error in file"));
+      // A text pack says on which line it went wrong, so that it can be mended.
+      if (HasPackTextExtension(QFileInfo(path).fileName().toStdString())) {
+        ComDlg->ShowMessage(QStringLiteral("%1 is not a level pack: %2.")
+                                .arg(QFileInfo(path).fileName(), result.message),
+                            QStringLiteral("Error in file"));
+      } else {
+        ComDlg->ShowMessage(QStringLiteral("Invalid File! Please only open Quilvo level files."),
+                            QStringLiteral("Error in file"));
+      }
       return;
     case OpenResult::Outcome::Opened:
       recentFiles_.Add(path);
@@ -72,10 +95,7 @@ bool frmMain::f_Save_Click() {
   const QString path = document_.FilePath();
   const QString title = document_.FileName();
   // A file whose name the dialog would refuse gets the dialog, and with it the rule.
-  if (path.isEmpty() || QStringView(title).toUcs4().size() > MaxFileTitleLength ||
-      !ProgramNameFromTitle(title.toStdString())) {
-    return SaveAs();
-  }
+  if (path.isEmpty() || NameRefusal(title)) return SaveAs();
   if (document_.FileChangedOnDisk()) {
     switch (ComDlg->AskToReplaceNewerFile(
         QStringLiteral("%1 was changed by another program since it was opened or saved here. "
@@ -105,18 +125,9 @@ bool frmMain::SaveAs() {
     choice = ComDlg->ShowSave(FileFilter, proposal);
     if (!choice) return false;
     proposal = choice->path;
-    if (QStringView(choice->title).toUcs4().size() > MaxFileTitleLength) {
-      ComDlg->ShowMessage(QStringLiteral("Please enter a filename of 8 characters or less!"),
-                          EditorTitle);
-      continue;
-    }
-    // Only a name that a calculator can hold becomes the program's name.
-    if (!ProgramNameFromTitle(choice->title.toStdString())) {
-      ComDlg->ShowMessage(QString::fromStdString(ProgramNameRule(choice->title.toStdString())),
-                          EditorTitle);
-      continue;
-    }
-    break;
+    const std::optional<QString> refusal = NameRefusal(choice->title);
+    if (!refusal) break;
+    ComDlg->ShowMessage(*refusal, EditorTitle);
   }
 
   // Each level is made current and shown in turn, as it is saved; the last one stays shown.

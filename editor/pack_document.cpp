@@ -15,7 +15,9 @@
 #include "editor/native_path.h"
 #include "editor/recovery_keeper.h"
 #include "formats/latin1.h"
+#include "formats/level_picture.h"
 #include "formats/pack_file.h"
+#include "formats/png_file.h"
 
 namespace quilvo {
 
@@ -99,6 +101,12 @@ void PackDocument::Recover(LeftCopy copy) {
   // it instead of standing beside it.
   recovery_->Adopt(std::move(copy));
   undoStack_.resetClean();
+}
+
+FileError PackDocument::ExportPicture(const QString& path, int tileSize, bool wholePack) const {
+  const Picture picture =
+      wholePack ? PackPicture(levels_, tileSize) : LevelPicture(CurrentTiles(), tileSize);
+  return WritePngFile(FileSystemPath(path), picture);
 }
 
 void PackDocument::SetCurrentLevel(int level) {

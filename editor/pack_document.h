@@ -80,6 +80,10 @@ class PackDocument : public QObject {
   // unmodified and belongs to path. On failure nothing changes.
   [[nodiscard]] FileError Save(const QString& path, const QString& title);
 
+  // Writes a PNG picture, tileSize pixels a tile, of the current level or of the whole pack (one
+  // level alone, more as a sheet), replacing the file at path safely.
+  [[nodiscard]] FileError ExportPicture(const QString& path, int tileSize, bool wholePack) const;
+
   // Shows another level; not a change of the pack.
   void SetCurrentLevel(int level);
 

@@ -50,9 +50,7 @@ class RecoveryProcesses(unittest.TestCase):
 
     def answer(self, key):
         self.screen.wait_for_message()
-        self.screen.keys(key)
-        e2e.wait_for("the question answered", lambda: (
-            not self.screen.message_boxes(), self.screen.message_boxes()))
+        self.screen.answer_message(key)
 
     def test_a_killed_editors_changes_are_recovered_exactly(self):
         self.paint(21)
@@ -63,7 +61,7 @@ class RecoveryProcesses(unittest.TestCase):
         self.wait_for_copies(1)
         self.screen.kill_editor()
 
-        self.screen.start_editor()
+        self.screen.start_editor(asks_at_once=True)
         self.answer("Return")  # Recover, the default
         self.screen.wait_for_title("Quilvo Level Editor*")
         self.screen.wait_until_cells(e2e.grid({21, 22}), "the recovered level")
@@ -90,13 +88,13 @@ class RecoveryProcesses(unittest.TestCase):
         first_editor.kill()
         first_editor.wait(timeout=10)
 
-        self.screen.start_editor()  # C: asks about A's copy alone
+        self.screen.start_editor(asks_at_once=True)  # C: asks about A's copy alone
         self.answer("Return")
         self.screen.wait_until_cells(e2e.grid({21}), "A's pack recovered")
         self.screen.editors[1].kill()  # B
         self.screen.editors[1].wait(timeout=10)
 
-        self.screen.start_editor()  # D: asks about B's copy; Not Now keeps it
+        self.screen.start_editor(asks_at_once=True)  # D: asks about B's copy; Not Now keeps it
         self.answer("Escape")
         self.screen.wait_until_cells(e2e.grid(set()), "a new pack after Not Now")
         self.assertEqual(len(self.files(".recovery")), 2)  # C's (A's) and B's

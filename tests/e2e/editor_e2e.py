@@ -16,6 +16,7 @@ import time
 
 NAVY = (0, 0, 128)
 RED = (255, 0, 0)
+OUTLINE = (224, 224, 224)  # the frame around the tile under the pointer
 PREVIEW_RED = (255, 127, 127)  # a shape being dragged, where it will paint
 # A build under the sanitizers starts and draws several times slower, more so on a busy machine:
 # QUILVO_E2E_WAIT_SCALE stretches every wait.
@@ -100,7 +101,7 @@ class Screen:
             self.close()
             raise
 
-    def start_editor(self):
+    def start_editor(self, asks_at_once=False):
         """Starts an editor on this display and makes it the one that input goes to; any editor
         started before keeps running."""
         known = set(run("xdotool", "search", "--onlyvisible", "--name", ".", env=self.env,
@@ -116,6 +117,24 @@ class Screen:
         self.top = wait_for("the grid drawn", lambda: self._grid_top(int(values["Y"]),
                                                                    int(values["HEIGHT"])))
         self.wait_until_cells({0: NAVY, 219: NAVY}, "the grid drawn")
+        # An editor that asks a question first takes no pointer until it is answered.
+        if not asks_at_once:
+            self._wait_for_pointer()
+
+    def _wait_for_pointer(self):
+        """Waits until the editor follows the pointer: it outlines the tile under it, in light grey
+        along the inside of the cell's border. Until then a press may come before the window
+        takes input."""
+        x = self.left + GRID_ORIGIN + CELL_PITCH + 12
+        y = self.top + GRID_ORIGIN + CELL_PITCH + 1
+        def outlined():
+            # From another tile each time: a pointer that stays put tells the window nothing new.
+            self.xdotool("mousemove", *self.cell_centre(22), "mousemove", *self.cell_centre(21))
+            width, pixels = self.screenshot()
+            i = 3 * (y * width + x)
+            return tuple(pixels[i:i + 3]) == OUTLINE, tuple(pixels[i:i + 3])
+        wait_for("the outline under the pointer", outlined)
+        self.xdotool("mousemove", "0", "0")
 
     def kill_editor(self):
         """Ends the editor at once, as a crash or a power cut would: no clean-up of its own."""
@@ -249,8 +268,25 @@ class Screen:
 
     def wait_for_message(self):
         """Waits for a message box: a window titled like the editor that is not its main window."""
-        wait_for("a message box", lambda: (bool(self.message_boxes()), self.message_boxes()))
-        time.sleep(0.2)  # the box takes the keyboard focus once it is mapped
+        boxes = wait_for("a message box", lambda: (bool(self.message_boxes()),
+                                                   self.message_boxes()))
+        # Without a window manager nothing settles which window has the keyboard: the main window
+        # asks for it when it is shown, and may get it after the box did. The box is given it.
+        run("xdotool", "windowfocus", "--sync", boxes[-1], env=self.env, check=False)
+        time.sleep(0.2)
+
+    def answer_message(self, key):
+        """Answers the message box shown with a key, until it is gone: without a window manager
+        a key can reach the main window instead, which the box blocks, and is then lost."""
+        def answered():
+            boxes = self.message_boxes()
+            if not boxes:
+                return True, None
+            run("xdotool", "windowfocus", "--sync", boxes[-1], env=self.env, check=False)
+            self.keys(key)
+            time.sleep(0.3)
+            return not self.message_boxes(), boxes
+        wait_for("the message box answered", answered)
 
     def save_screenshot(self, name):
         os.makedirs(self.artifacts, exist_ok=True)
@@ -644,10 +680,10 @@ def saving_and_recovery_scenario(screen, workdir):
     screen.kill_editor()
 
     # The next start asks; Recover (the default) shows the painted level with the mark.
-    screen.start_editor()
+    screen.start_editor(asks_at_once=True)
     screen.wait_for_message()
     screen.save_screenshot("e2e-recovery-question.png")
-    screen.keys("Return")
+    screen.answer_message("Return")
     screen.wait_for_title("LEVELS1.8xp* \u2014 Quilvo Level Editor")
     screen.wait_until_cells(grid({101, 102, 103}), "the recovered level 1")
     screen.save_screenshot("e2e-recovered.png")
@@ -663,16 +699,14 @@ def saving_and_recovery_scenario(screen, workdir):
                    timeout=WAIT_SECONDS)
     screen.wait_for_message()
     screen.save_screenshot("e2e-reload-question.png")
-    screen.keys("Return")
-    wait_for("the question answered", lambda: (not screen.message_boxes(), screen.message_boxes()))
+    screen.answer_message("Return")
     screen.wait_until_cells(grid({101, 102, 103}), "the recovered level kept")
 
     # Saving now asks before replacing the newer file; Cancel leaves it.
     screen.click(240, 321)
     screen.keys("ctrl+s")
     screen.wait_for_message()
-    screen.keys("Escape")
-    wait_for("the question answered", lambda: (not screen.message_boxes(), screen.message_boxes()))
+    screen.answer_message("Escape")
     with open(path, "rb") as f:
         if f.read() != rewritten:
             raise Failure("the newer file was replaced although the question was cancelled")

@@ -44,6 +44,18 @@ class FakeDialogs : public Dialogs {
     ++saveDialogs;
     return Next(saveAnswers);
   }
+  std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal) override {
+    filters.push_back(filter);
+    proposals.push_back(proposal);
+    return Next(exportAnswers);
+  }
+  std::optional<int> AskTileSize(int initial, int most) override {
+    tileSizeQuestions.push_back({initial, most});
+    if (tileSizeAnswers.empty()) return std::nullopt;
+    const std::optional<int> answer = tileSizeAnswers.front();
+    tileSizeAnswers.pop_front();
+    return answer;
+  }
   void ShowMessage(const QString& text, const QString& title) override {
     messages.push_back({text, title});
   }
@@ -78,6 +90,10 @@ class FakeDialogs : public Dialogs {
   // Answers in order; an answer with an empty path, or an exhausted list, is a cancel.
   std::deque<FileChoice> openAnswers;
   std::deque<FileChoice> saveAnswers;
+  std::deque<FileChoice> exportAnswers;
+  // Answers to the tile size question; none left is a cancel.
+  std::deque<std::optional<int>> tileSizeAnswers;
+  std::vector<std::pair<int, int>> tileSizeQuestions;  // initial, most
   std::vector<QString> filters;
   std::vector<Message> messages;
   std::vector<Message> warnings;

@@ -1,12 +1,14 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
 #include "editor_fixture.h"
 #include "formats/file_damage.h"
 #include "formats/level_pack.h"
+#include "formats/level_picture.h"
 #include "formats/variable_file.h"
 #include "temp_dir.h"
 
@@ -134,7 +136,7 @@ TEST_F(FileAndButtonsTest, OpenShowsTheFirstLevelOfThePack) {
   ExpectScroller(2, 0);
   ExpectShownLevelOfPack(0);
   EXPECT_EQ(caption->text(), "Three levels");
-  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Quilvo Level Files (*.8xp)"}));
+  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Level packs (*.8xp *.txt)"}));
   EXPECT_TRUE(dialogs->messages.empty());
   scroller->setValue(2);
   ExpectShownLevelOfPack(2);
@@ -195,7 +197,7 @@ TEST_F(FileAndButtonsTest, SaveAsWalksEveryLevelAndLeavesTheLastOneShown) {
   ExpectScroller(3, 3);
   ExpectShownLevelOfPack(3);
   EXPECT_TRUE(dialogs->messages.empty());
-  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Quilvo Level Files (*.8xp)"}));
+  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Level packs (*.8xp *.txt)"}));
 
   LoadedVariable variable;
   ASSERT_EQ(ReadVar(dir / "LEVELS.8xp", variable), std::nullopt);
@@ -404,6 +406,97 @@ TEST_F(FileAndButtonsTest, ShortcutsDoWhatTheMenuItemsDo) {
   ExpectScroller(2, 1);
   EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(caption->text(), "Three");  // the shortcuts typed nothing
+}
+
+// The text form goes through the same dialogs: any name ending in .txt, no program-name rule, and
+// a calculator's file turned into text and back is the same file under the same name.
+TEST_F(FileAndButtonsTest, SaveAsAndOpenTakeThePackAsTextToo) {
+  LevelSet pack;
+  pack.SetLastLevelIndex(2);
+  for (int j = 0; j <= 2; ++j) pack.SetTile(j, 21 + j, PaintedColour);
+  pack.SetCaption("Caf\xC3\xA9 \\ tab\x01");
+  ASSERT_EQ(WriteVar(dir / "LEVELS1.8xp", "LEVELS1.8xp", EncodeLevelPack(pack)), std::nullopt);
+  const Bytes original = ReadBytes(dir / "LEVELS1.8xp");
+  Open(dir / "LEVELS1.8xp");
+  SaveAs(dir / "levels of the first world.txt", "levels of the first world.txt");
+  EXPECT_TRUE(dialogs->messages.empty());
+  const Bytes text = ReadBytes(dir / "levels of the first world.txt");
+  EXPECT_EQ(std::string(text.begin(), text.begin() + 20), "Quilvo level pack 1\n");
+
+  Open(dir / "levels of the first world.txt");
+  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_EQ(levels().Caption(), "Caf\xC3\xA9 \\ tab\x01");
+  EXPECT_EQ(levels().LastLevelIndex(), 2);
+  ExpectShownLevelOfPack(0);
+  SaveAs(dir / "LEVELS1.8xp", "LEVELS1.8xp");
+  EXPECT_EQ(ReadBytes(dir / "LEVELS1.8xp"), original);
+
+  // Ctrl+S writes a text pack as text.
+  Open(dir / "levels of the first world.txt");
+  PressTile(30);
+  Find<QAction>("f_Save")->trigger();
+  EXPECT_EQ(dialogs->saveDialogs, 2);
+  Open(dir / "levels of the first world.txt");
+  EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
+}
+
+TEST_F(FileAndButtonsTest, OpenOfAMalformedTextSaysOnWhichLineAndChangesNothing) {
+  testing::WriteBytes(dir / "broken.txt",
+                      Bytes{'Q', 'u', 'i', 'l', 'v', 'o', ' ', 'p', 'a', 'c', 'k', '\n'});
+  PressTile(30);
+  Open(dir / "broken.txt");
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].title, "Error in file");
+  EXPECT_TRUE(dialogs->messages[0].text.startsWith("broken.txt is not a level pack: line 1: "))
+      << dialogs->messages[0].text.toStdString();
+  EXPECT_EQ(PaintedTiles(), (std::vector<int>{30}));
+  EXPECT_EQ(window->windowTitle(), "Quilvo Level Editor[*]");
+}
+
+// File > Export writes the level shown, or the whole pack, as a PNG picture of the size asked for,
+// offered beside the pack's file.
+TEST_F(FileAndButtonsTest, ExportWritesTheLevelOrThePackAsAPicture) {
+  WritePack(dir / "PACK.8xp", "Pictures", 8);  // nine levels
+  Open(dir / "PACK.8xp");
+  scroller->setValue(2);
+  struct Case {
+    const char* action;
+    int tileSize;
+    const char* proposed;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"exportLevelAction", 1, "PACK-level-3.png", 20, 11},
+      {"exportPackAction", 8, "PACK.png", SheetSize(9, 8).width, SheetSize(9, 8).height},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    dialogs->proposals.clear();
+    dialogs->tileSizeAnswers.push_back(c.tileSize);
+    const std::filesystem::path picture = dir / "picture.png";
+    dialogs->exportAnswers.push_back(Choice(picture));
+    Find<QAction>(c.action)->trigger();
+    EXPECT_EQ(dialogs->tileSizeQuestions.back(), (std::pair<int, int>{8, 32}));
+    ASSERT_EQ(dialogs->proposals.size(), 1u);
+    EXPECT_EQ(dialogs->proposals[0], QString::fromStdString((dir / c.proposed).string()));
+    const QImage image(QString::fromStdString(picture.string()));
+    EXPECT_EQ(image.size(), QSize(c.width, c.height));
+  }
+  // One pixel a tile: the level shown, its painted tile red, its ring navy.
+  dialogs->tileSizeAnswers.push_back(1);
+  dialogs->exportAnswers.push_back(Choice(dir / "one.png"));
+  Find<QAction>("exportLevelAction")->trigger();
+  const QImage one(QString::fromStdString((dir / "one.png").string()));
+  EXPECT_EQ(one.pixelColor(23 % 20, 23 / 20), QColor(0xFF, 0x00, 0x00));
+  EXPECT_EQ(one.pixelColor(0, 0), QColor(0x00, 0x00, 0x80));
+  EXPECT_TRUE(dialogs->messages.empty());
+
+  // A cancel at either question writes nothing.
+  dialogs->tileSizeAnswers.push_back(std::nullopt);
+  Find<QAction>("exportPackAction")->trigger();
+  dialogs->tileSizeAnswers.push_back(8);
+  Find<QAction>("exportPackAction")->trigger();  // no answer left: the file dialog is cancelled
+  EXPECT_FALSE(std::filesystem::exists(dir / "PACK.png"));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(RealDialogsTest, SavesWithTheDefaultSuffixAndOpensAgain) {
   const QString folder = QString::fromStdString(dir.path().string());
   WhenModal<QFileDialog>(
       [&](QFileDialog* dialog) {
-        EXPECT_EQ(dialog->nameFilters(), QStringList{"Quilvo Level Files (*.8xp)"});
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Level packs (*.8xp *.txt)"});
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         dialog->setDirectory(folder);
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
@@ -146,6 +146,9 @@ TEST_F(RealDialogsTest, MessagesShowMarkupInANameAsText) {
       [&] { dialogs.ShowMessage(name, EditorTitle); },
       [&] { dialogs.ShowWarning(name, EditorTitle); },
       [&] { dialogs.AskToSaveChanges(name); },
+      [&] { dialogs.AskToRecover(name); },
+      [&] { dialogs.AskAboutOutsideChange(name, OutsideChange::Changed); },
+      [&] { dialogs.AskToReplaceNewerFile(name); },
   };
   for (const auto& show : shows) {
     bool seen = false;
