@@ -11,7 +11,7 @@ namespace quilvo {
 
 // The 220 bordered label cells of the grid. They are drawn by one widget, in index order so that
 // where neighbours overlap the higher index lies on top. Geometry is in twips from the top-left
-// corner of the window's client area.
+// corner of the window's client area, shown at the zoom given (ZoomSteps).
 class CellArray : public QWidget {
   Q_OBJECT
 
@@ -32,6 +32,9 @@ class CellArray : public QWidget {
   int OutlinedTile() const { return outlined_; }
   void SetOutlinedTile(int tile);
 
+  // Places and sizes the cells at a zoom, in percent; the twips stay as they are.
+  void SetZoom(int zoom);
+
   double Left(int i) const { return CellLeftTwips(i); }
   double Top(int i) const { return CellTopTwips(i); }
   double Width(int) const { return CellSizeTwips; }
@@ -45,6 +48,7 @@ class CellArray : public QWidget {
 
   LevelTiles colours_;
   int outlined_ = -1;
+  int zoom_ = ActualSizeZoom;
 };
 
 }  // namespace quilvo
