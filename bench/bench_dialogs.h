@@ -15,6 +15,7 @@ class BenchDialogs : public Dialogs {
   SaveChangesAnswer AskToSaveChanges(const QString&) override { return SaveChangesAnswer::Discard; }
   void ShowAbout(const QString&, const QString&) override {}
   void ShowAboutQt() override {}
+  std::optional<int> AskLevelNumber(int, int) override { return std::nullopt; }
 
   std::optional<FileChoice> open;
   std::optional<FileChoice> save;

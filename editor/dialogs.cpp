@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace quilvo {
@@ -67,5 +68,18 @@ void QtDialogs::ShowAbout(const QString& title, const QString& text) {
 }
 
 void QtDialogs::ShowAboutQt() { QMessageBox::aboutQt(parent_); }
+
+std::optional<int> QtDialogs::AskLevelNumber(int current, int count) {
+  // The number is selected as the dialog opens, so that typing replaces it; Enter goes there.
+  QInputDialog dialog(parent_);
+  dialog.setObjectName(QStringLiteral("goToLevelDialog"));
+  dialog.setWindowTitle(QStringLiteral("Go to Level"));
+  dialog.setInputMode(QInputDialog::IntInput);
+  dialog.setLabelText(QStringLiteral("Level (1\u2013%1):").arg(count));
+  dialog.setIntRange(1, count);
+  dialog.setIntValue(current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.intValue();
+}
 
 }  // namespace quilvo

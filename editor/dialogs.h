@@ -39,6 +39,9 @@ class Dialogs {
   virtual void ShowAbout(const QString& title, const QString& text) = 0;
   // Qt's own About box.
   virtual void ShowAboutQt() = 0;
+  // Go to Level: asks for a level's number from 1 to count, current filled in. Empty when the
+  // user cancels.
+  virtual std::optional<int> AskLevelNumber(int current, int count) = 0;
 };
 
 // The dialogs of Qt: QFileDialog and QMessageBox, modal to the parent window.
@@ -52,6 +55,7 @@ class QtDialogs : public Dialogs {
   SaveChangesAnswer AskToSaveChanges(const QString& question) override;
   void ShowAbout(const QString& title, const QString& text) override;
   void ShowAboutQt() override;
+  std::optional<int> AskLevelNumber(int current, int count) override;
 
  private:
   std::optional<FileChoice> Run(QFileDialog& dialog);

@@ -121,6 +121,7 @@ void frmMain::dropEvent(QDropEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (MaySaveChanges(QStringLiteral("before closing?"))) {
+    SaveSettings();
     event->accept();
   } else {
     event->ignore();

@@ -102,7 +102,8 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
     if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget);
     widget = widget->nextInFocusChain();
   } while (widget != caption);
-  EXPECT_EQ(order, (std::vector<QWidget*>{caption, scroller, add, remove}));
+  EXPECT_EQ(order, (std::vector<QWidget*>{caption, scroller, add, remove,
+                                          Find<QWidget>("levelOverview")}));
 }
 
 TEST_F(WindowTest, AltFOpensTheFileMenu) {

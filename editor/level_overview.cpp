@@ -1,0 +1,482 @@
+#include "editor/level_overview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "editor/pack_document.h"
+
+namespace quilvo {
+
+namespace {
+// 0x00BBGGRR, as the level set stores colours, as a pixel of the strip.
+QRgb StripPixel(TileColour colour) {
+  return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+              static_cast<int>((colour >> 16) & 0xFF));
+}
+
+// A thumbnail's tile, in pixels, and the room around the thumbnail and its number.
+constexpr int TilePixels = 4;
+constexpr QSize ThumbnailSize(GridColumns* TilePixels, GridRows* TilePixels);
+constexpr int SideRoom = 6;
+constexpr int TopRoom = 5;
+constexpr int NumberGap = 2;
+constexpr int BottomRoom = 4;
+// How near the viewport's top or bottom edge a drag scrolls, in pixels, and how often.
+constexpr int AutoScrollMargin = 20;
+constexpr int AutoScrollMilliseconds = 40;
+}  // namespace
+
+// --- LevelThumbnails ---
+
+LevelThumbnails::LevelThumbnails(const PackDocument& document, QObject* parent)
+    : QAbstractListModel(parent),
+      document_(document),
+      strip_(GridColumns, GridRows * LevelSlotCount, QImage::Format_RGB32) {
+  strip_.fill(StripPixel(BlankColour));
+  blank_.set();
+  count_ = document.LevelCount();
+}
+
+int LevelThumbnails::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : count_;
+}
+
+QVariant LevelThumbnails::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= count_) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::number(index.row() + 1);
+    case Qt::AccessibleDescriptionRole:
+      return IsBlank(index.row()) ? QStringLiteral("blank") : QString();
+    case Qt::ToolTipRole:
+      return QStringLiteral("Level %1").arg(index.row() + 1);
+    default:
+      return {};
+  }
+}
+
+Qt::ItemFlags LevelThumbnails::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+bool LevelThumbnails::IsBlank(int level) const {
+  const LevelTiles& tiles = document_.Levels().Level(level);
+  return std::all_of(tiles.begin(), tiles.end(),
+                     [](TileColour colour) { return colour == BlankColour; });
+}
+
+void LevelThumbnails::Draw(int level, int tile) {
+  strip_.setPixel(tile % GridColumns, GridRows * level + tile / GridColumns,
+                  StripPixel(document_.Levels().GetTile(level, tile)));
+}
+
+void LevelThumbnails::NoteBlankness(int level) {
+  const bool blank = IsBlank(level);
+  if (blank_[static_cast<std::size_t>(level)] == blank) return;
+  blank_[static_cast<std::size_t>(level)] = blank;
+  const QModelIndex row = index(level);
+  emit dataChanged(row, row, {Qt::AccessibleDescriptionRole});
+}
+
+void LevelThumbnails::SetCount(int count) {
+  if (count > count_) {
+    beginInsertRows({}, count_, count - 1);
+    count_ = count;
+    endInsertRows();
+  } else if (count < count_) {
+    beginRemoveRows({}, count, count_ - 1);
+    count_ = count;
+    endRemoveRows();
+  }
+}
+
+void LevelThumbnails::RedrawLevels(int first, int last) {
+  last = std::min(last, count_ - 1);
+  if (first < 0 || first > last) return;
+  for (int level = first; level <= last; ++level) {
+    const LevelTiles& tiles = document_.Levels().Level(level);
+    for (int row = 0; row < GridRows; ++row) {
+      auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(GridRows * level + row));
+      for (int column = 0; column < GridColumns; ++column) {
+        line[column] = StripPixel(tiles[static_cast<std::size_t>(GridColumns * row + column)]);
+      }
+    }
+    blank_[static_cast<std::size_t>(level)] = IsBlank(level);
+  }
+  emit dataChanged(index(first), index(last));
+}
+
+void LevelThumbnails::RedrawTiles(int level, const TileMask& tiles) {
+  if (level < 0 || level >= count_) return;
+  for (int tile = 0; tile < TileCount; ++tile) {
+    if (tiles[static_cast<std::size_t>(tile)]) Draw(level, tile);
+  }
+  NoteBlankness(level);
+}
+
+// --- ThumbnailDelegate ---
+
+ThumbnailDelegate::ThumbnailDelegate(const LevelThumbnails& thumbnails, QObject* parent)
+    : QStyledItemDelegate(parent), thumbnails_(thumbnails) {}
+
+QSize ThumbnailDelegate::CellSize(const QFontMetrics& metrics) {
+  return {ThumbnailSize.width() + 2 * SideRoom,
+          TopRoom + ThumbnailSize.height() + NumberGap + metrics.height() + BottomRoom};
+}
+
+QRect ThumbnailDelegate::TileRect(const QRect& cell, int tile) {
+  return {cell.left() + SideRoom + TilePixels * (tile % GridColumns),
+          cell.top() + TopRoom + TilePixels * (tile / GridColumns), TilePixels, TilePixels};
+}
+
+QSize ThumbnailDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+  return CellSize(option.fontMetrics);
+}
+
+void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  const QRect cell = option.rect;
+  const bool selected = option.state & QStyle::State_Selected;
+  const QPalette::ColorGroup group =
+      option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+  if (selected) {
+    painter->fillRect(cell.adjusted(1, 1, -1, -1),
+                      option.palette.color(group, QPalette::Highlight));
+  }
+  const QRect thumbnail(cell.topLeft() + QPoint(SideRoom, TopRoom), ThumbnailSize);
+  // One pixel a tile, drawn four times as large without smoothing, so the tiles stay sharp.
+  const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter->drawImage(thumbnail, thumbnails_.Strip(), LevelThumbnails::StripRect(index.row()));
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+
+  const QRect number(cell.left(), thumbnail.bottom() + 1 + NumberGap, cell.width(),
+                     option.fontMetrics.height());
+  if (dirty_.isNull() || dirty_.intersects(number)) {
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    painter->drawText(number, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+  }
+  if (option.state & QStyle::State_HasFocus) {
+    // The current level, framed in the text's colour so that it shows on the selection's.
+    painter->setPen(
+        QPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), 1,
+             Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(cell.adjusted(2, 2, -3, -3));
+  }
+}
+
+// --- LevelOverview ---
+
+LevelOverview::LevelOverview(PackDocument& document, QWidget* parent)
+    : QListView(parent), document_(document), thumbnails_(document), delegate_(thumbnails_, this) {
+  setModel(&thumbnails_);
+  setItemDelegate(&delegate_);
+  setViewMode(QListView::ListMode);
+  setFlow(QListView::LeftToRight);
+  setWrapping(true);
+  setResizeMode(QListView::Adjust);
+  setUniformItemSizes(true);
+  setMovement(QListView::Static);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setGridSize(ThumbnailDelegate::CellSize(fontMetrics()));
+  verticalScrollBar()->setSingleStep(gridSize().height() / 2);
+  // Room for one column of thumbnails at the least.
+  setMinimumWidth(ColumnsWidth(1));
+
+  thumbnails_.RedrawLevels(0, document.LevelCount() - 1);
+  connect(&document_, &PackDocument::LevelCountChanged, this,
+          [this](int count) { thumbnails_.SetCount(count); });
+  connect(&document_, &PackDocument::LevelsChanged, this, &LevelOverview::LevelsChanged);
+  connect(&document_, &PackDocument::TilesChanged, this, &LevelOverview::TilesChanged);
+  connect(&document_, &PackDocument::CurrentLevelChanged, this, &LevelOverview::ShowCurrent);
+  connect(&document_, &PackDocument::SelectionChanged, this, &LevelOverview::SyncSelection);
+  SyncSelection();
+
+  autoScroll_.setInterval(AutoScrollMilliseconds);
+  connect(&autoScroll_, &QTimer::timeout, this, &LevelOverview::ScrollWhileDragging);
+}
+
+int LevelOverview::ColumnsWidth(int columns) const {
+  // The list wraps before a thumbnail that would reach its last pixel, so one pixel more; and the
+  // scroll bar with the room the style leaves beside it.
+  const int spacing =
+      style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, this)
+          ? style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, this)
+          : 0;
+  return columns * gridSize().width() + 1 + verticalScrollBar()->sizeHint().width() +
+         std::max(spacing, 0) + 2 * frameWidth();
+}
+
+QSize LevelOverview::sizeHint() const {
+  // Two columns of thumbnails and the scroll bar.
+  return {ColumnsWidth(2), 4 * gridSize().height()};
+}
+
+void LevelOverview::SyncSelection() {
+  const std::vector<int>& selected = document_.SelectedLevels();
+  QItemSelection selection;
+  for (std::size_t i = 0; i < selected.size();) {
+    std::size_t end = i + 1;
+    while (end < selected.size() && selected[end] == selected[end - 1] + 1) ++end;
+    selection.select(thumbnails_.index(selected[i]), thumbnails_.index(selected[end - 1]));
+    i = end;
+  }
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  selectionModel()->setCurrentIndex(thumbnails_.index(document_.CurrentLevel()),
+                                    QItemSelectionModel::NoUpdate);
+}
+
+void LevelOverview::ShowCurrent() {
+  SyncSelection();
+  scrollTo(thumbnails_.index(document_.CurrentLevel()));
+  if (!selecting_) anchor_ = document_.CurrentLevel();
+}
+
+void LevelOverview::LevelsChanged(int first, int last) {
+  thumbnails_.RedrawLevels(first, last);
+  // Repainted here, not left to the view's own handling of the change, which puts it off while a
+  // layout is due (for 100 ms after each resize).
+  if (!isVisible() || first > last) return;
+  if (first == last) {
+    viewport()->update(visualRect(thumbnails_.index(first)));
+  } else {
+    viewport()->update();
+  }
+}
+
+void LevelOverview::TilesChanged(int level, const TileMask& tiles) {
+  thumbnails_.RedrawTiles(level, tiles);
+  if (!isVisible()) return;
+  // Only the changed tiles' pixels of the one thumbnail.
+  const QRect cell = visualRect(thumbnails_.index(level));
+  if (!cell.isValid() || !viewport()->rect().intersects(cell)) return;
+  QRect dirty;
+  for (int tile = 0; tile < TileCount; ++tile) {
+    if (tiles[static_cast<std::size_t>(tile)]) dirty |= ThumbnailDelegate::TileRect(cell, tile);
+  }
+  viewport()->update(dirty);
+}
+
+void LevelOverview::paintEvent(QPaintEvent* event) {
+  delegate_.SetDirtyRect(event->rect());
+  QListView::paintEvent(event);
+  delegate_.SetDirtyRect({});
+  if (dropGap_ < 0) return;
+  QPainter painter(viewport());
+  painter.fillRect(GapRect(dropGap_), palette().color(QPalette::Text));
+}
+
+void LevelOverview::Select(std::vector<int> levels, int current) {
+  // The anchor stays where it is while the overview's own selecting moves the current level.
+  selecting_ = true;
+  document_.SetSelection(std::move(levels), current);
+  selecting_ = false;
+}
+
+void LevelOverview::SelectRun(int first, int last, bool keepOthers) {
+  std::vector<int> levels = keepOthers ? document_.SelectedLevels() : std::vector<int>{};
+  for (int level = std::min(first, last); level <= std::max(first, last); ++level) {
+    levels.push_back(level);
+  }
+  Select(std::move(levels), last);
+}
+
+void LevelOverview::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  const QModelIndex index = indexAt(event->position().toPoint());
+  pressedLevel_ = -1;
+  clickPending_ = false;
+  if (!index.isValid() || event->button() != Qt::LeftButton) return;
+  const int level = index.row();
+  const std::vector<int>& selected = document_.SelectedLevels();
+  const bool isSelected = std::binary_search(selected.begin(), selected.end(), level);
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  pressedAt_ = event->position().toPoint();
+  if (modifiers & Qt::ShiftModifier) {
+    SelectRun(anchor_, level, modifiers & Qt::ControlModifier);
+  } else if (modifiers & Qt::ControlModifier) {
+    anchor_ = level;
+    if (!isSelected) {
+      std::vector<int> levels = selected;
+      levels.push_back(level);
+      Select(std::move(levels), level);
+    } else if (selected.size() > 1) {
+      // Taken out of the selection; the current level, if it was this one, moves to the nearest
+      // selected level after it, or else before it.
+      std::vector<int> levels = selected;
+      std::erase(levels, level);
+      int current = document_.CurrentLevel();
+      if (current == level) {
+        const auto after = std::upper_bound(levels.begin(), levels.end(), level);
+        current = after != levels.end() ? *after : levels.back();
+      }
+      Select(std::move(levels), current);
+      return;  // no drag of a level just taken out
+    }
+  } else if (isSelected && selected.size() > 1) {
+    clickPending_ = true;
+  } else {
+    anchor_ = level;
+    document_.SetCurrentLevel(level);
+  }
+  pressedLevel_ = level;
+}
+
+void LevelOverview::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void LevelOverview::mouseMoveEvent(QMouseEvent* event) {
+  if (pressedLevel_ < 0 || !(event->buttons() & Qt::LeftButton)) return;
+  dragAt_ = event->position().toPoint();
+  if (!dragging_) {
+    if ((dragAt_ - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    dragging_ = true;
+    clickPending_ = false;
+    autoScroll_.start();
+  }
+  SetDropGap(GapAt(dragAt_));
+}
+
+void LevelOverview::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (dragging_) {
+    const int gap = GapAt(event->position().toPoint());
+    EndDrag();
+    document_.MoveLevelsTo(gap);
+  } else if (clickPending_) {
+    // A click on one of several selected levels, not a drag: that level alone.
+    anchor_ = pressedLevel_;
+    document_.SetCurrentLevel(pressedLevel_);
+  }
+  clickPending_ = false;
+  pressedLevel_ = -1;
+}
+
+void LevelOverview::EndDrag() {
+  dragging_ = false;
+  autoScroll_.stop();
+  SetDropGap(-1);
+}
+
+int LevelOverview::GapAt(const QPoint& at) const {
+  const int count = document_.LevelCount();
+  const QPoint inside(std::max(at.x(), 0), at.y());
+  QModelIndex index = indexAt(inside);
+  if (index.isValid()) {
+    return index.row() + (inside.x() > visualRect(index).center().x() ? 1 : 0);
+  }
+  // Past the end of a row: after its last thumbnail. Above or below every row: the first or the
+  // last gap.
+  for (int x = inside.x() - gridSize().width(); x >= 0 && !index.isValid();
+       x -= gridSize().width()) {
+    index = indexAt(QPoint(x, inside.y()));
+  }
+  if (index.isValid()) return index.row() + 1;
+  return at.y() < 0 ? 0 : count;
+}
+
+QRect LevelOverview::GapRect(int gap) const {
+  const int count = document_.LevelCount();
+  if (count == 0) return {};
+  // At the left edge of the level after the gap, or the right edge of the last level.
+  const QRect cell = visualRect(thumbnails_.index(std::min(gap, count - 1)));
+  const int x = gap < count ? cell.left() : cell.right() - 1;
+  return {x, cell.top() + 2, 3, cell.height() - 4};
+}
+
+void LevelOverview::SetDropGap(int gap) {
+  if (gap == dropGap_) return;
+  if (dropGap_ >= 0) viewport()->update(GapRect(dropGap_));
+  dropGap_ = gap;
+  if (dropGap_ >= 0) viewport()->update(GapRect(dropGap_));
+}
+
+void LevelOverview::ScrollWhileDragging() {
+  if (!dragging_) return;
+  int by = 0;
+  if (dragAt_.y() < AutoScrollMargin) {
+    by = -verticalScrollBar()->singleStep();
+  } else if (dragAt_.y() > viewport()->height() - AutoScrollMargin) {
+    by = verticalScrollBar()->singleStep();
+  }
+  if (by == 0) return;
+  verticalScrollBar()->setValue(verticalScrollBar()->value() + by);
+  SetDropGap(-1);  // the old gap's place has moved
+  SetDropGap(GapAt(dragAt_));
+}
+
+void LevelOverview::keyPressEvent(QKeyEvent* event) {
+  if (dragging_ && event->key() == Qt::Key_Escape) {
+    EndDrag();
+    pressedLevel_ = -1;
+    return;
+  }
+  if (event->matches(QKeySequence::SelectAll)) {
+    std::vector<int> every(static_cast<std::size_t>(document_.LevelCount()));
+    std::iota(every.begin(), every.end(), 0);
+    Select(std::move(every), document_.CurrentLevel());
+    return;
+  }
+  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+    if (DeleteRequested) DeleteRequested();
+    return;
+  }
+  CursorAction action;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      action = MoveLeft;
+      break;
+    case Qt::Key_Right:
+      action = MoveRight;
+      break;
+    case Qt::Key_Up:
+      action = MoveUp;
+      break;
+    case Qt::Key_Down:
+      action = MoveDown;
+      break;
+    case Qt::Key_Home:
+      action = MoveHome;
+      break;
+    case Qt::Key_End:
+      action = MoveEnd;
+      break;
+    case Qt::Key_PageUp:
+      action = MovePageUp;
+      break;
+    case Qt::Key_PageDown:
+      action = MovePageDown;
+      break;
+    default:
+      // Left to the window, so that its shortcuts and Tab work as everywhere else.
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  const QModelIndex to = moveCursor(action, event->modifiers());
+  if (!to.isValid()) return;
+  if (event->modifiers() & Qt::ShiftModifier) {
+    SelectRun(anchor_, to.row(), false);
+  } else {
+    anchor_ = to.row();
+    document_.SetCurrentLevel(to.row());
+  }
+}
+
+void LevelOverview::keyboardSearch(const QString&) {
+  // Typing goes nowhere: the selection is the document's, changed only as above.
+}
+
+}  // namespace quilvo
