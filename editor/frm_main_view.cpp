@@ -96,7 +96,9 @@ void frmMain::StepZoom(int by) {
 
 void frmMain::SetZoom(int zoom) {
   if (!IsZoomStep(zoom)) return;
-  const QSize before = ClientSize(zoom_);
+  // The room the user gave the window beyond what it asks for stays; so the window grows or
+  // shrinks by as much as the level area.
+  const QSize extra = (size() - sizeHint()).expandedTo(QSize(0, 0));
   zoom_ = zoom;
   // The controls take the font at the zoom from the client area; the menus and the status bar
   // keep the window's.
@@ -110,13 +112,12 @@ void frmMain::SetZoom(int zoom) {
   cmdDelete->setGeometry(ZoomedRect(DeleteButtonBox, zoom));
   LevelCaption->setGeometry(ZoomedRect(LevelCaptionBox, zoom));
   // No smaller than the level area with the menu bar and the status bar, so no control is cut.
-  const QSize after = ClientSize(zoom);
-  centralWidget()->setMinimumSize(after);
+  centralWidget()->setMinimumSize(ClientSize(zoom));
   layout()->activate();
   zoomInAction_->setEnabled(zoom < ZoomSteps[std::size(ZoomSteps) - 1]);
   zoomOutAction_->setEnabled(zoom > ZoomSteps[0]);
   actualSizeAction_->setEnabled(zoom != ActualSizeZoom);
-  if (!isMaximized() && !isFullScreen()) resize(size() + (after - before));
+  if (!isMaximized() && !isFullScreen()) resize(sizeHint() + extra);
 }
 
 void frmMain::RestoreSettings() {
