@@ -186,6 +186,7 @@ TEST_F(ZoomSettingsTest, SettingsThatCannotBeWrittenLeaveTheNextStartAtItsDefaul
   // A file where the settings' folder would go: nothing can be written there.
   const QString folder = QFileInfo(OpenSettings()->fileName()).absolutePath();
   QDir(folder).removeRecursively();
+  QDir().mkpath(QFileInfo(folder).absolutePath());
   QFile blocker(folder);
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
