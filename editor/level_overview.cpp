@@ -1,5 +1,6 @@
 #include "editor/level_overview.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -78,12 +79,11 @@ void LevelThumbnails::Draw(int level, int tile) {
                   StripPixel(document_.Levels().GetTile(level, tile)));
 }
 
-void LevelThumbnails::NoteBlankness(int level) {
+bool LevelThumbnails::NoteBlankness(int level) {
   const bool blank = IsBlank(level);
-  if (blank_[static_cast<std::size_t>(level)] == blank) return;
+  if (blank_[static_cast<std::size_t>(level)] == blank) return false;
   blank_[static_cast<std::size_t>(level)] = blank;
-  const QModelIndex row = index(level);
-  emit dataChanged(row, row, {Qt::AccessibleDescriptionRole});
+  return true;
 }
 
 void LevelThumbnails::SetCount(int count) {
@@ -101,6 +101,8 @@ void LevelThumbnails::SetCount(int count) {
 void LevelThumbnails::RedrawLevels(int first, int last) {
   last = std::min(last, count_ - 1);
   if (first < 0 || first > last) return;
+  int firstNoted = last + 1;
+  int lastNoted = -1;
   for (int level = first; level <= last; ++level) {
     const LevelTiles& tiles = document_.Levels().Level(level);
     for (int row = 0; row < GridRows; ++row) {
@@ -109,9 +111,12 @@ void LevelThumbnails::RedrawLevels(int first, int last) {
         line[column] = StripPixel(tiles[static_cast<std::size_t>(GridColumns * row + column)]);
       }
     }
-    blank_[static_cast<std::size_t>(level)] = IsBlank(level);
+    if (NoteBlankness(level)) {
+      firstNoted = std::min(firstNoted, level);
+      lastNoted = level;
+    }
   }
-  emit dataChanged(index(first), index(last));
+  if (firstNoted <= lastNoted) emit DescriptionsChanged(firstNoted, lastNoted);
 }
 
 void LevelThumbnails::RedrawTiles(int level, const TileMask& tiles) {
@@ -119,7 +124,7 @@ void LevelThumbnails::RedrawTiles(int level, const TileMask& tiles) {
   for (int tile = 0; tile < TileCount; ++tile) {
     if (tiles[static_cast<std::size_t>(tile)]) Draw(level, tile);
   }
-  NoteBlankness(level);
+  if (NoteBlankness(level)) emit DescriptionsChanged(level, level);
 }
 
 // --- ThumbnailDelegate ---
@@ -132,9 +137,22 @@ QSize ThumbnailDelegate::CellSize(const QFontMetrics& metrics) {
           TopRoom + ThumbnailSize.height() + NumberGap + metrics.height() + BottomRoom};
 }
 
+QRect ThumbnailDelegate::ThumbnailRect(const QRect& cell) {
+  return {cell.topLeft() + QPoint(SideRoom, TopRoom), ThumbnailSize};
+}
+
 QRect ThumbnailDelegate::TileRect(const QRect& cell, int tile) {
   return {cell.left() + SideRoom + TilePixels * (tile % GridColumns),
           cell.top() + TopRoom + TilePixels * (tile / GridColumns), TilePixels, TilePixels};
+}
+
+void ThumbnailDelegate::DrawThumbnail(QPainter* painter, const QRect& thumbnail,
+                                      const LevelThumbnails& thumbnails, int level) {
+  // One pixel a tile, drawn four times as large without smoothing, so the tiles stay sharp.
+  const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter->drawImage(thumbnail, thumbnails.Strip(), LevelThumbnails::StripRect(level));
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 QSize ThumbnailDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
@@ -151,12 +169,8 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->fillRect(cell.adjusted(1, 1, -1, -1),
                       option.palette.color(group, QPalette::Highlight));
   }
-  const QRect thumbnail(cell.topLeft() + QPoint(SideRoom, TopRoom), ThumbnailSize);
-  // One pixel a tile, drawn four times as large without smoothing, so the tiles stay sharp.
-  const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
-  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter->drawImage(thumbnail, thumbnails_.Strip(), LevelThumbnails::StripRect(index.row()));
-  painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  const QRect thumbnail = ThumbnailRect(cell);
+  DrawThumbnail(painter, thumbnail, thumbnails_, index.row());
 
   const QRect number(cell.left(), thumbnail.bottom() + 1 + NumberGap, cell.width(),
                      option.fontMetrics.height());
@@ -202,10 +216,13 @@ LevelOverview::LevelOverview(PackDocument& document, QWidget* parent)
           [this](int count) { thumbnails_.SetCount(count); });
   connect(&document_, &PackDocument::LevelsChanged, this, &LevelOverview::LevelsChanged);
   connect(&document_, &PackDocument::TilesChanged, this, &LevelOverview::TilesChanged);
+  connect(&thumbnails_, &LevelThumbnails::DescriptionsChanged, this,
+          &LevelOverview::DescriptionsChanged);
   connect(&document_, &PackDocument::CurrentLevelChanged, this, &LevelOverview::ShowCurrent);
-  connect(&document_, &PackDocument::SelectionChanged, this, &LevelOverview::SyncSelection);
+  connect(&document_, &PackDocument::SelectionChanged, this, &LevelOverview::ScheduleSync);
   SyncSelection();
 
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   autoScroll_.setInterval(AutoScrollMilliseconds);
   connect(&autoScroll_, &QTimer::timeout, this, &LevelOverview::ScrollWhileDragging);
 }
@@ -240,30 +257,80 @@ void LevelOverview::SyncSelection() {
                                     QItemSelectionModel::NoUpdate);
 }
 
-void LevelOverview::ShowCurrent() {
+void LevelOverview::ScheduleSync() {
+  // Once for all the changes before the events are next processed, ahead of the repaint, which
+  // comes later: Save's walk through every level then moves the selection and scrolls once.
+  if (syncPending_) return;
+  syncPending_ = true;
+  QMetaObject::invokeMethod(this, &LevelOverview::SyncNow, Qt::QueuedConnection);
+}
+
+void LevelOverview::SyncNow() {
+  if (!syncPending_) return;
+  syncPending_ = false;
   SyncSelection();
   scrollTo(thumbnails_.index(document_.CurrentLevel()));
+}
+
+void LevelOverview::ShowCurrent() {
+  ScheduleSync();
   if (!selecting_) anchor_ = document_.CurrentLevel();
+}
+
+void LevelOverview::updateGeometries() {
+  QListView::updateGeometries();
+  // The grid as laid out: how many thumbnails a line holds, and where the first one lies.
+  const int count = thumbnails_.rowCount();
+  columns_ = 1;
+  if (count == 0) return;
+  const QRect first = visualRect(thumbnails_.index(0));
+  while (columns_ < count && visualRect(thumbnails_.index(columns_)).top() == first.top()) {
+    ++columns_;
+  }
+  firstCell_ = first.translated(horizontalOffset(), verticalOffset());
+}
+
+QRect LevelOverview::CellRect(int level) const {
+  const QSize grid = gridSize();
+  return firstCell_.translated(grid.width() * (level % columns_) - horizontalOffset(),
+                               grid.height() * (level / columns_) - verticalOffset());
+}
+
+void LevelOverview::RepaintThumbnails(int first, int last) {
+  // Only those in view, whatever the range.
+  const int height = gridSize().height();
+  first = std::max(first, (verticalOffset() - firstCell_.top()) / height * columns_);
+  last = std::min(
+      last,
+      ((verticalOffset() + viewport()->height() - firstCell_.top()) / height + 1) * columns_ - 1);
+  QRect dirty;
+  for (int level = first; level <= last; ++level) {
+    dirty |= ThumbnailDelegate::ThumbnailRect(CellRect(level));
+  }
+  viewport()->update(dirty & viewport()->rect());
+}
+
+void LevelOverview::DescriptionsChanged(int first, int last) {
+  if (!QAccessible::isActive()) return;
+  for (int level = first; level <= last; ++level) {
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    event.setChild(level);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void LevelOverview::LevelsChanged(int first, int last) {
   thumbnails_.RedrawLevels(first, last);
-  // Repainted here, not left to the view's own handling of the change, which puts it off while a
-  // layout is due (for 100 ms after each resize).
-  if (!isVisible() || first > last) return;
-  if (first == last) {
-    viewport()->update(visualRect(thumbnails_.index(first)));
-  } else {
-    viewport()->update();
-  }
+  // The thumbnails repainted here: the model tells the view only of a changed description.
+  if (isVisible()) RepaintThumbnails(first, std::min(last, thumbnails_.rowCount() - 1));
 }
 
 void LevelOverview::TilesChanged(int level, const TileMask& tiles) {
   thumbnails_.RedrawTiles(level, tiles);
   if (!isVisible()) return;
   // Only the changed tiles' pixels of the one thumbnail.
-  const QRect cell = visualRect(thumbnails_.index(level));
-  if (!cell.isValid() || !viewport()->rect().intersects(cell)) return;
+  const QRect cell = CellRect(level);
+  if (!viewport()->rect().intersects(cell)) return;
   QRect dirty;
   for (int tile = 0; tile < TileCount; ++tile) {
     if (tiles[static_cast<std::size_t>(tile)]) dirty |= ThumbnailDelegate::TileRect(cell, tile);
@@ -271,7 +338,32 @@ void LevelOverview::TilesChanged(int level, const TileMask& tiles) {
   viewport()->update(dirty);
 }
 
+int LevelOverview::LevelAt(const QPoint& at) const {
+  const QSize grid = gridSize();
+  const QPoint inGrid = at + QPoint(horizontalOffset(), verticalOffset()) - firstCell_.topLeft();
+  if (inGrid.x() < 0 || inGrid.y() < 0 || inGrid.x() >= columns_ * grid.width()) return -1;
+  const int level = inGrid.y() / grid.height() * columns_ + inGrid.x() / grid.width();
+  return level < thumbnails_.rowCount() ? level : -1;
+}
+
 void LevelOverview::paintEvent(QPaintEvent* event) {
+  // A stroke's few tiles lie inside one thumbnail, which is drawn alone; the list's own painting
+  // prepares every row it meets, which costs several times as much.
+  const int level = LevelAt(event->rect().topLeft());
+  if (level >= 0 && dropGap_ < 0) {
+    const QRect thumbnail = ThumbnailDelegate::ThumbnailRect(CellRect(level));
+    if (thumbnail.contains(event->rect())) {
+      QPainter painter(viewport());
+      ThumbnailDelegate::DrawThumbnail(&painter, thumbnail, thumbnails_, level);
+      return;
+    }
+  }
+  {
+    // The viewport paints its own background (it is opaque, so that the stroke's path above
+    // draws the tiles straight over what was there).
+    QPainter background(viewport());
+    background.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+  }
   delegate_.SetDirtyRect(event->rect());
   QListView::paintEvent(event);
   delegate_.SetDirtyRect({});
@@ -419,6 +511,7 @@ void LevelOverview::ScrollWhileDragging() {
 }
 
 void LevelOverview::keyPressEvent(QKeyEvent* event) {
+  SyncNow();  // the moves below start from the view's current index
   if (dragging_ && event->key() == Qt::Key_Escape) {
     EndDrag();
     pressedLevel_ = -1;

@@ -20,7 +20,9 @@ class PackDocument;
 // thumbnail is kept as 20 x 11 pixels, one a tile, in one image for the whole pack (about 220 KB
 // for 256 levels), so that a stroke changes only the pixels of its tiles. A row's text is the
 // level's number counted from 1, which screen readers read as its name; its description is
-// "blank" for a level with no painted tile.
+// "blank" for a level with no painted tile. Changed thumbnails are no dataChanged: the overview
+// repaints them itself, since a list view lays every row out again on dataChanged; a changed
+// description is told by DescriptionsChanged.
 class LevelThumbnails : public QAbstractListModel {
   Q_OBJECT
 
@@ -42,10 +44,15 @@ class LevelThumbnails : public QAbstractListModel {
   void RedrawLevels(int first, int last);
   void RedrawTiles(int level, const TileMask& tiles);
 
+ signals:
+  // The descriptions of rows first..last changed.
+  void DescriptionsChanged(int first, int last);
+
  private:
   void Draw(int level, int tile);
   bool IsBlank(int level) const;
-  void NoteBlankness(int level);
+  // Whether the level's description changed.
+  bool NoteBlankness(int level);
 
   const PackDocument& document_;
   QImage strip_;
@@ -67,6 +74,10 @@ class ThumbnailDelegate : public QStyledItemDelegate {
 
   // The size of every row, for the font given; and where a row's tiles lie within it.
   static QSize CellSize(const QFontMetrics& metrics);
+  static QRect ThumbnailRect(const QRect& cell);
+  // A level's tiles, filling the thumbnail's rectangle.
+  static void DrawThumbnail(QPainter* painter, const QRect& thumbnail,
+                            const LevelThumbnails& thumbnails, int level);
   static QRect TileRect(const QRect& cell, int tile);
   // The part of the view being repainted, so that a repaint of a few tiles draws no text.
   void SetDirtyRect(const QRect& dirty) { dirty_ = dirty; }
@@ -95,6 +106,11 @@ class LevelOverview : public QListView {
   QSize sizeHint() const override;
   // The gap a drag would drop at, while one goes on (0..level count), or -1.
   int DropGap() const { return dropGap_; }
+  // Where a level's thumbnail lies in the viewport, from the grid as last laid out; as visualRect
+  // says, without asking every row's size.
+  QRect CellRect(int level) const;
+  // The level whose cell of the grid holds a point of the viewport, or -1.
+  int LevelAt(const QPoint& at) const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -104,13 +120,20 @@ class LevelOverview : public QListView {
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyboardSearch(const QString& search) override;
+  void updateGeometries() override;
 
  private:
+  // The view's selection and current index brought into step with the document's, soon or now.
+  void ScheduleSync();
+  void SyncNow();
   void SyncSelection();
   void ShowCurrent();
   // The width that shows so many columns of thumbnails beside the scroll bar.
   int ColumnsWidth(int columns) const;
+  void DescriptionsChanged(int first, int last);
   void LevelsChanged(int first, int last);
+  // Repaints the thumbnails of levels first..last that are in view.
+  void RepaintThumbnails(int first, int last);
   void TilesChanged(int level, const TileMask& tiles);
   // The gap nearest a point of the viewport: before the level under it or the one after.
   int GapAt(const QPoint& at) const;
@@ -126,6 +149,7 @@ class LevelOverview : public QListView {
   PackDocument& document_;
   LevelThumbnails thumbnails_;
   ThumbnailDelegate delegate_;
+  bool syncPending_ = false;
   bool selecting_ = false;
   int anchor_ = 0;  // where a Shift selection starts
   // A press on a level among several selected: the selection waits for the release, since the
@@ -137,6 +161,8 @@ class LevelOverview : public QListView {
   int dropGap_ = -1;
   QPoint dragAt_;
   QTimer autoScroll_;
+  int columns_ = 1;
+  QRect firstCell_;  // the first thumbnail's place, unscrolled
 };
 
 }  // namespace quilvo

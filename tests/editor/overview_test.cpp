@@ -187,6 +187,33 @@ TEST_F(OverviewTest, AStrokeRepaintsOnlyTheTilesItChangesInTheThumbnail) {
             ThumbnailDelegate::TileRect(cell, 46) | ThumbnailDelegate::TileRect(cell, 47));
 }
 
+// The overview repaints a thumbnail where its own grid says the thumbnail lies: the list's own
+// place for it, however the list is scrolled or the dock is sized.
+TEST_F(OverviewTest, FindsEveryThumbnailWhereTheListPutsIt) {
+  OpenPack(100);
+  auto* dock = Find<QDockWidget>("levelOverviewDock");
+  window->resize(1200, window->height());  // room for a wider dock
+  QApplication::processEvents();
+  for (const int width : {0, 320, 500}) {
+    SCOPED_TRACE(width);
+    if (width > 0) window->resizeDocks({dock}, {width}, Qt::Horizontal);
+    QApplication::processEvents();
+    view->doItemsLayout();  // as the list does 100 ms after a resize
+    if (width > 0) {
+      EXPECT_GT(view->width(), width - 20) << window->width();
+    }
+    for (const int scrolled : {0, 7, 1000}) {
+      view->verticalScrollBar()->setValue(scrolled);
+      for (int level = 0; level < 100; ++level) {
+        ASSERT_EQ(view->CellRect(level), view->visualRect(Row(level)))
+            << "level " << level << " scrolled by " << scrolled;
+        const QPoint middle = view->visualRect(Row(level)).center();
+        ASSERT_EQ(view->LevelAt(middle), view->indexAt(middle).row());
+      }
+    }
+  }
+}
+
 // Clicks, in order, with what each leaves selected and current. A plain click shows one level,
 // Shift+click selects the run from the last plain or Ctrl click, Ctrl+click adds a level or takes
 // it out.

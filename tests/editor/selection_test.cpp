@@ -89,8 +89,10 @@ class SelectionTest : public EditorTest {
     EXPECT_EQ(view->DropGap(), -1);
   }
 
-  // The window shows the pack as it is.
+  // The window shows the pack as it is, once the overview has caught up, as it does before it is
+  // next painted.
   void ExpectInStep() {
+    QApplication::processEvents();
     const int current = levels().CurrentLevel();
     EXPECT_EQ(scroller->maximum(), levels().LastLevelIndex());
     EXPECT_EQ(scroller->value(), current);
