@@ -131,7 +131,12 @@ void frmMain::RestoreSettings() {
   if (settings->contains(OverviewKey)) {
     overviewDock_->setVisible(settings->value(OverviewKey).toBool());
   }
-  if (!restoreGeometry(settings->value(GeometryKey).toByteArray())) resize(sizeHint());
+  if (!restoreGeometry(settings->value(GeometryKey).toByteArray())) {
+    // The least size and the size asked for as they are now, without the overview if it is hidden.
+    layout()->invalidate();
+    layout()->activate();
+    resize(sizeHint());
+  }
 }
 
 void frmMain::SaveSettings() const {

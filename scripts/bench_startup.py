@@ -8,11 +8,13 @@ that moment less this script's own clock read right before the spawn. Peak memor
 resident set of each child, from wait4. Prints the median of each program's figures and the
 median of the per-round ratios editor / bare, with the middle half of those ratios.
 
-Usage: bench-startup [--rounds N] [--cpus LIST] [--offscreen] [BUILD_DIR]
+Usage: bench-startup [--rounds N] [--cpus LIST] [--offscreen] [--overview] [BUILD_DIR]
   --rounds N   rounds, each running both programs once (default 40)
   --cpus LIST  pin the programs, and the X server, to these CPUs, e.g. 2 or 2-5 (default: all)
   --offscreen  Qt's offscreen platform instead of an X server of their own (Xvfb); it draws
                nothing on a screen, so its figures are not what a user sees
+  --overview   the editor with its level overview shown against the editor with it hidden (by
+               a settings file of its own), instead of against the bare window
   BUILD_DIR    the bench build (default build-bench)
 """
 import argparse
@@ -20,6 +22,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 EDITOR, BARE = PROGRAMS = ("startup_editor", "startup_bare")
@@ -83,6 +86,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=40)
     parser.add_argument("--cpus", type=cpu_list)
     parser.add_argument("--offscreen", action="store_true")
+    parser.add_argument("--overview", action="store_true")
     parser.add_argument("build", nargs="?", default=os.path.join(root, "build-bench"))
     args = parser.parse_args()
     if args.rounds < 2:
@@ -100,16 +104,28 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     else:
         server, env = start_x_server()
+    envs = {name: env for name in PROGRAMS}
+    if args.overview:
+        # The baseline is the editor itself, its settings saying the overview is hidden; the
+        # editor measured has settings of its own, none, which show it.
+        configs = tempfile.TemporaryDirectory(prefix="bench-startup-")
+        hidden = os.path.join(configs.name, "hidden")
+        os.makedirs(os.path.join(hidden, "quilvo-editor"))
+        with open(os.path.join(hidden, "quilvo-editor", "quilvo-editor.conf"), "w") as conf:
+            conf.write("[view]\noverview=false\n")
+        envs = {EDITOR: dict(env, XDG_CONFIG_HOME=os.path.join(configs.name, "shown")),
+                BARE: dict(env, XDG_CONFIG_HOME=hidden)}
+        paths[BARE] = paths[EDITOR]
     try:
-        for path in paths.values():  # a first run of each brings the libraries into the page cache
-            run_once(path, env)
+        for name, path in paths.items():  # a first run of each brings the libraries into the cache
+            run_once(path, envs[name])
         times = {name: [] for name in PROGRAMS}
         peaks = {name: [] for name in PROGRAMS}
         for round_ in range(args.rounds):
             # Interleaved, and each program first in every other round, so that drift of the
             # machine and the order within a round hit both alike.
             for name in PROGRAMS if round_ % 2 == 0 else PROGRAMS[::-1]:
-                elapsed, peak = run_once(paths[name], env)
+                elapsed, peak = run_once(paths[name], envs[name])
                 times[name].append(elapsed)
                 peaks[name].append(peak)
     finally:
@@ -123,14 +139,16 @@ def main():
     print(f"Start-up, spawn to the first pixels of the window, {args.rounds} rounds, "
           f"{platform}, {where}")
     print(f"{'medians':<30}{'time (ms)':>12}{'peak RSS (MiB)':>16}")
+    labels = {EDITOR: EDITOR, BARE: "startup_editor, no overview" if args.overview else BARE}
     for name in PROGRAMS:
-        print(f"{name:<30}{statistics.median(times[name]):>12.1f}"
+        print(f"{labels[name]:<30}{statistics.median(times[name]):>12.1f}"
               f"{statistics.median(peaks[name]):>16.1f}")
     time_ratios = [e / b for e, b in zip(times[EDITOR], times[BARE])]
     peak_ratios = [e / b for e, b in zip(peaks[EDITOR], peaks[BARE])]
     time_q = median_and_middle_half(time_ratios)
     peak_q = median_and_middle_half(peak_ratios)
-    print(f"{'editor / bare, median ratio':<30}{time_q[0]:>12.2f}{peak_q[0]:>16.2f}")
+    ratio = "shown / hidden" if args.overview else "editor / bare"
+    print(f"{ratio + ', median ratio':<30}{time_q[0]:>12.2f}{peak_q[0]:>16.2f}")
     print(f"{'  middle half of the ratios':<30}{f'{time_q[1]:.2f}-{time_q[2]:.2f}':>12}"
           f"{f'{peak_q[1]:.2f}-{peak_q[2]:.2f}':>16}")
 

@@ -164,6 +164,16 @@ TEST_F(ZoomSettingsTest, TheZoomAndTheOverviewAreKeptForTheNextStart) {
   EXPECT_EQ(next.window->size(), size);
 }
 
+// As a settings file written by hand may say, without the dock's state.
+TEST_F(ZoomSettingsTest, TheOverviewHiddenByTheSettingsLeavesTheWindowToTheLevelArea) {
+  OpenSettings()->setValue("view/overview", false);
+  EditorHarness h;
+  QApplication::processEvents();
+  EXPECT_FALSE(h.Find<QDockWidget>("levelOverviewDock")->isVisible());
+  EXPECT_EQ(h.window->centralWidget()->size(), QSize(497, 338));
+  EXPECT_EQ(h.window->width(), 497);
+}
+
 TEST_F(ZoomSettingsTest, SettingsThatMakeNoSenseGiveTheDefaults) {
   const std::vector<std::pair<const char*, QVariant>> zooms = {
       {"text", QStringLiteral("large")}, {"a zoom of no step", 137}, {"negative", -200}};
