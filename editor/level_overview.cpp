@@ -279,7 +279,14 @@ void LevelOverview::ShowCurrent() {
 
 void LevelOverview::updateGeometries() {
   QListView::updateGeometries();
+  // Learnt again when next needed: asking now would lay the list out before it is due.
+  gridKnown_ = false;
+}
+
+void LevelOverview::LearnGrid() const {
   // The grid as laid out: how many thumbnails a line holds, and where the first one lies.
+  if (gridKnown_) return;
+  gridKnown_ = true;
   const int count = thumbnails_.rowCount();
   columns_ = 1;
   if (count == 0) return;
@@ -291,12 +298,14 @@ void LevelOverview::updateGeometries() {
 }
 
 QRect LevelOverview::CellRect(int level) const {
+  LearnGrid();
   const QSize grid = gridSize();
   return firstCell_.translated(grid.width() * (level % columns_) - horizontalOffset(),
                                grid.height() * (level / columns_) - verticalOffset());
 }
 
 void LevelOverview::RepaintThumbnails(int first, int last) {
+  LearnGrid();
   // Only those in view, whatever the range.
   const int height = gridSize().height();
   first = std::max(first, (verticalOffset() - firstCell_.top()) / height * columns_);
@@ -339,6 +348,7 @@ void LevelOverview::TilesChanged(int level, const TileMask& tiles) {
 }
 
 int LevelOverview::LevelAt(const QPoint& at) const {
+  LearnGrid();
   const QSize grid = gridSize();
   const QPoint inGrid = at + QPoint(horizontalOffset(), verticalOffset()) - firstCell_.topLeft();
   if (inGrid.x() < 0 || inGrid.y() < 0 || inGrid.x() >= columns_ * grid.width()) return -1;

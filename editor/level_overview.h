@@ -161,8 +161,10 @@ class LevelOverview : public QListView {
   int dropGap_ = -1;
   QPoint dragAt_;
   QTimer autoScroll_;
-  int columns_ = 1;
-  QRect firstCell_;  // the first thumbnail's place, unscrolled
+  void LearnGrid() const;
+  mutable bool gridKnown_ = false;
+  mutable int columns_ = 1;
+  mutable QRect firstCell_;  // the first thumbnail's place, unscrolled
 };
 
 }  // namespace quilvo
