@@ -277,6 +277,12 @@ void LevelOverview::ShowCurrent() {
   if (!selecting_) anchor_ = document_.CurrentLevel();
 }
 
+void LevelOverview::doItemsLayout() {
+  QListView::doItemsLayout();
+  // Laid out again, at another width the rows move: the current level stays in view.
+  if (isVisible()) scrollTo(thumbnails_.index(document_.CurrentLevel()));
+}
+
 void LevelOverview::updateGeometries() {
   QListView::updateGeometries();
   // Learnt again when next needed: asking now would lay the list out before it is due.

@@ -104,6 +104,7 @@ class LevelOverview : public QListView {
 
   LevelThumbnails& Thumbnails() { return thumbnails_; }
   QSize sizeHint() const override;
+  void doItemsLayout() override;
   // The gap a drag would drop at, while one goes on (0..level count), or -1.
   int DropGap() const { return dropGap_; }
   // Where a level's thumbnail lies in the viewport, from the grid as last laid out; as visualRect

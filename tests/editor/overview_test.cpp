@@ -344,6 +344,13 @@ TEST_F(OverviewTest, KeepsTheCurrentLevelInView) {
   Find<QAction>("goToLevelAction")->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(Row(239))));
+  // Also when a wider dock lays the thumbnails out in more columns.
+  window->resize(1200, window->height());
+  QApplication::processEvents();
+  window->resizeDocks({Find<QDockWidget>("levelOverviewDock")}, {600}, Qt::Horizontal);
+  QApplication::processEvents();
+  view->doItemsLayout();  // as the list does 100 ms after a resize
+  EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(Row(239))));
 }
 
 TEST_F(OverviewTest, GoToLevelAsksForANumberAndShowsThatLevel) {
