@@ -277,6 +277,12 @@ void LevelOverview::ShowCurrent() {
   if (!selecting_) anchor_ = document_.CurrentLevel();
 }
 
+void LevelOverview::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  // Shorter, the view may have left the current level below its edge.
+  if (isVisible()) scrollTo(thumbnails_.index(document_.CurrentLevel()));
+}
+
 void LevelOverview::doItemsLayout() {
   QListView::doItemsLayout();
   // Laid out again, at another width the rows move: the current level stays in view.

@@ -120,6 +120,7 @@ class LevelOverview : public QListView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyboardSearch(const QString& search) override;
   void updateGeometries() override;
 

@@ -344,7 +344,14 @@ TEST_F(OverviewTest, KeepsTheCurrentLevelInView) {
   Find<QAction>("goToLevelAction")->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(Row(239))));
-  // Also when a wider dock lays the thumbnails out in more columns.
+  // Also when the dock is made taller and shorter again, and wider, which lays the thumbnails out
+  // in more columns.
+  const int height = window->height();
+  window->resize(window->width(), 1000);
+  QApplication::processEvents();
+  window->resize(window->width(), height);
+  QApplication::processEvents();
+  EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(Row(239))));
   window->resize(1200, window->height());
   QApplication::processEvents();
   window->resizeDocks({Find<QDockWidget>("levelOverviewDock")}, {600}, Qt::Horizontal);
