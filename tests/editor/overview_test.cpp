@@ -275,6 +275,20 @@ TEST_F(OverviewTest, EscapeEndsADragWithoutMovingAnything) {
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3}));
 }
 
+TEST_F(OverviewTest, ADragNearTheBottomEdgeScrollsOnToFartherLevels) {
+  OpenPack(60);
+  QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, Cell(0).center());
+  const QPoint nearTheEdge(view->gridSize().width() / 4, view->viewport()->height() - 4);
+  QTest::mouseMove(view->viewport(), nearTheEdge);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view->verticalScrollBar()->value() > 200; }, 3000));
+  EXPECT_GT(view->DropGap(), 6);
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, nearTheEdge);
+  // Level 0 went down there, and is shown.
+  EXPECT_GT(levels().CurrentLevel(), 5);
+  EXPECT_EQ(levels().Level(levels().CurrentLevel()), NumberedPack(60).Level(0));
+  EXPECT_EQ(view->DropGap(), -1);
+}
+
 TEST_F(OverviewTest, KeysMoveThroughTheOverviewSelectAndDelete) {
   OpenPack(30);
   window->activateWindow();
