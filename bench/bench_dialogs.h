@@ -22,6 +22,7 @@ class BenchDialogs : public Dialogs {
     return OutsideChangeAnswer::Keep;
   }
   ReplaceAnswer AskToReplaceNewerFile(const QString&) override { return ReplaceAnswer::Replace; }
+  std::optional<int> AskLevelNumber(int, int) override { return std::nullopt; }
 
   std::optional<FileChoice> open;
   std::optional<FileChoice> save;

@@ -35,8 +35,15 @@ CellArray::CellArray(QWidget* parent) : QWidget(parent) {
 }
 
 QRect CellArray::CellRect(int i) const {
-  return TwipsRect({CellLeftTwips(i) - GridBox.left, CellTopTwips(i) - GridBox.top, CellSizeTwips,
-                    CellSizeTwips});
+  return ZoomedRect({CellLeftTwips(i) - GridBox.left, CellTopTwips(i) - GridBox.top, CellSizeTwips,
+                     CellSizeTwips},
+                    zoom_);
+}
+
+void CellArray::SetZoom(int zoom) {
+  zoom_ = zoom;
+  setGeometry(ZoomedRect(GridBox, zoom));
+  update();
 }
 
 void CellArray::SetBackColour(int i, TileColour colour) {
@@ -100,20 +107,21 @@ void CellArray::paintEvent(QPaintEvent* event) {
   // the next cell's: so the block is black, and every cell's inside is filled over it. Fills are
   // several times cheaper than outlines. The dirty region is taken rectangle by rectangle, so
   // that two cells far apart do not repaint the cells between them.
-  constexpr int Pitch = TwipsToPixels(CellPitchTwips);
+  const int pitch = ZoomedPixels(CellPitchTwips, zoom_);
+  const int border = ZoomedPixels(CellBorderTwips, zoom_);
   QPainter painter(this);
   for (const QRect& dirty : event->region()) {
     painter.fillRect(dirty, Qt::black);
     // Only the rows and columns the rectangle meets, with one to spare on the near side for the
     // pixel by which each cell overlaps the next.
-    const int firstColumn = std::max(0, dirty.left() / Pitch - 1);
-    const int lastColumn = std::min(GridColumns - 1, dirty.right() / Pitch);
-    const int firstRow = std::max(0, dirty.top() / Pitch - 1);
-    const int lastRow = std::min(GridRows - 1, dirty.bottom() / Pitch);
+    const int firstColumn = std::max(0, dirty.left() / pitch - 1);
+    const int lastColumn = std::min(GridColumns - 1, dirty.right() / pitch);
+    const int firstRow = std::max(0, dirty.top() / pitch - 1);
+    const int lastRow = std::min(GridRows - 1, dirty.bottom() / pitch);
     for (int row = firstRow; row <= lastRow; ++row) {
       for (int column = firstColumn; column <= lastColumn; ++column) {
         const int i = GridColumns * row + column;
-        const QRect inside = CellRect(i).adjusted(1, 1, -1, -1) & dirty;
+        const QRect inside = CellRect(i).adjusted(border, border, -border, -border) & dirty;
         if (inside.isEmpty()) continue;
         painter.fillRect(
             inside, preview_[i] ? PreviewScreenColour(previewColour_) : ScreenColour(colours_[i]));
@@ -121,13 +129,14 @@ void CellArray::paintEvent(QPaintEvent* event) {
     }
   }
   if (outlined_ >= 0) {
-    // The frame is the outermost pixel of the cell's inside; insides never overlap.
-    const QRect frame = CellRect(outlined_).adjusted(1, 1, -1, -1);
+    // The frame is the outermost pixels of the cell's inside, as wide as the border; insides never
+    // overlap.
+    const QRect frame = CellRect(outlined_).adjusted(border, border, -border, -border);
     const QColor light(0xE0, 0xE0, 0xE0);
-    painter.fillRect(frame.left(), frame.top(), frame.width(), 1, light);
-    painter.fillRect(frame.left(), frame.bottom(), frame.width(), 1, light);
-    painter.fillRect(frame.left(), frame.top(), 1, frame.height(), light);
-    painter.fillRect(frame.right(), frame.top(), 1, frame.height(), light);
+    painter.fillRect(frame.left(), frame.top(), frame.width(), border, light);
+    painter.fillRect(frame.left(), frame.bottom() + 1 - border, frame.width(), border, light);
+    painter.fillRect(frame.left(), frame.top(), border, frame.height(), light);
+    painter.fillRect(frame.right() + 1 - border, frame.top(), border, frame.height(), light);
   }
 }
 

@@ -140,4 +140,17 @@ ReplaceAnswer QtDialogs::AskToReplaceNewerFile(const QString& question) {
   return ReplaceAnswer::Cancel;
 }
 
+std::optional<int> QtDialogs::AskLevelNumber(int current, int count) {
+  // The number is selected as the dialog opens, so that typing replaces it; Enter goes there.
+  QInputDialog dialog(parent_);
+  dialog.setObjectName(QStringLiteral("goToLevelDialog"));
+  dialog.setWindowTitle(QStringLiteral("Go to Level"));
+  dialog.setInputMode(QInputDialog::IntInput);
+  dialog.setLabelText(QStringLiteral("Level (1\u2013%1):").arg(count));
+  dialog.setIntRange(1, count);
+  dialog.setIntValue(current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.intValue();
+}
+
 }  // namespace quilvo

@@ -60,6 +60,9 @@ class Dialogs {
   virtual ReplaceAnswer AskToReplaceNewerFile(const QString& question) = 0;
   // Qt's own About box.
   virtual void ShowAboutQt() = 0;
+  // Go to Level: asks for a level's number from 1 to count, current filled in. Empty when the
+  // user cancels.
+  virtual std::optional<int> AskLevelNumber(int current, int count) = 0;
 };
 
 // The dialogs of Qt: QFileDialog and QMessageBox, modal to the parent window.
@@ -78,6 +81,7 @@ class QtDialogs : public Dialogs {
   RecoveryAnswer AskToRecover(const QString& question) override;
   OutsideChangeAnswer AskAboutOutsideChange(const QString& text, OutsideChange change) override;
   ReplaceAnswer AskToReplaceNewerFile(const QString& question) override;
+  std::optional<int> AskLevelNumber(int current, int count) override;
 
  private:
   std::optional<FileChoice> Run(QFileDialog& dialog);

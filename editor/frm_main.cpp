@@ -19,6 +19,7 @@
 #include "editor/cell_array.h"
 #include "editor/core/stroke_path.h"
 #include "editor/editor_style.h"
+#include "editor/level_overview.h"
 #include "editor/level_scroller.h"
 #include "editor/overlay_label.h"
 #include "editor/recent_menu.h"
@@ -60,13 +61,13 @@ frmMain::frmMain(std::unique_ptr<Dialogs> dialogs) : ComDlg(std::move(dialogs)) 
   CreateEditMenu();
   CreateLevelMenu();
   CreateToolsMenu();
+  CreateViewMenu();
   CreateHelpMenu();
   CreateControls();
   CreateTools();
   CreateStatusBar();
-  resize(TwipsToPixels(ClientWidthTwips),
-         TwipsToPixels(ClientHeightTwips) + menuBar()->sizeHint().height() +
-             toolBar_->sizeHint().height() + statusBar()->sizeHint().height());
+  // The zoom, the window's size and the overview's place as the last session left them.
+  RestoreSettings();
   ConnectDocument();
   Form_Load();
 }
@@ -113,6 +114,11 @@ void frmMain::CreateEditMenu() {
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   editMenu_->addAction(undoAction_);
   editMenu_->addAction(redoAction_);
+  editMenu_->addSeparator();
+  QAction* goTo =
+      Named(editMenu_->addAction(QStringLiteral("Go to Level\u2026")), "goToLevelAction");
+  goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  connect(goTo, &QAction::triggered, this, &frmMain::GoToLevel);
 }
 
 void frmMain::CreateHelpMenu() {
@@ -200,6 +206,7 @@ void frmMain::CreateControls() {
   setTabOrder(LevelCaption, lvlScroller);
   setTabOrder(lvlScroller, cmdAdd);
   setTabOrder(cmdAdd, cmdDelete);
+  setTabOrder(cmdDelete, overview_);
   LevelCaption->setFocus();
 }
 
@@ -217,6 +224,7 @@ void frmMain::ConnectDocument() {
     SyncWithDocument();
   });
   connect(&document_, &PackDocument::LevelCountChanged, this, &frmMain::SyncWithDocument);
+  connect(&document_, &PackDocument::SelectionChanged, this, &frmMain::UpdateSelectionActions);
   connect(&document_, &PackDocument::CaptionChanged, this, [this] {
     const QString caption = QString::fromStdString(Levels().Caption());
     if (LevelCaption->text() != caption) LevelCaption->setText(caption);
@@ -256,8 +264,7 @@ void frmMain::SyncWithDocument() {
       QLocale(QLocale::English).toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
   if (bytes > Ti83PlusFreeRam) size += QStringLiteral(", too large for a TI-83 Plus's free RAM");
   statusSize_->setText(size);
-  moveEarlierAction_->setEnabled(document_.CurrentLevel() > 0);
-  moveLaterAction_->setEnabled(document_.CurrentLevel() < Levels().LastLevelIndex());
+  UpdateSelectionActions();
 }
 
 std::int16_t frmMain::getTileIndex(std::int16_t x, std::int16_t Y) const {

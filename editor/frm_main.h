@@ -4,13 +4,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "editor/core/layout.h"
 #include "editor/dialogs.h"
 #include "editor/pack_document.h"
 #include "editor/recent_files.h"
 #include "model/level_set.h"
 
 class QAction;
+class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
@@ -24,13 +28,14 @@ namespace quilvo {
 class CaptionBox;
 class CellArray;
 class DrawingTools;
+class LevelOverview;
 class OverlayLabel;
 class RecentMenu;
 
 // The editor's only window: the grid of the current level, the scroll bar that picks the level,
-// Add and Delete, the caption box and the menus. It shows the pack document and turns the user's
-// input into the document's operations; the document's signals bring it into step. Controls carry
-// their names as object names.
+// Add and Delete, the caption box, the menus and the Levels dock with the overview of all levels.
+// It shows the pack document and turns the user's input into the document's operations; the
+// document's signals bring it into step. Controls carry their names as object names.
 class frmMain : public QMainWindow {
   Q_OBJECT
 
@@ -49,6 +54,9 @@ class frmMain : public QMainWindow {
   // running left, and notes in the status bar each damaged or foreign copy set aside
   // (frm_main_recovery.cpp).
   void OfferRecovery();
+
+  // The level area's zoom, in percent (one of ZoomSteps).
+  int Zoom() const { return zoom_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -111,6 +119,26 @@ class frmMain : public QMainWindow {
   // Shows the level so many levels on (negative: back), through the scroll bar; stops at the ends.
   void StepLevel(int by);
   void ShowAddRefusal();
+  // Edit > Go to Level.
+  void GoToLevel();
+  // Level > Paste as New Levels.
+  void PasteAsNewLevels();
+  // The levels on the clipboard; when there are none, the message that says why.
+  std::optional<std::vector<LevelTiles>> ClipboardLevels();
+  // The Level menu's items that act on the selected levels name them and are greyed at the ends.
+  void UpdateSelectionActions();
+
+  // The level overview, the View menu, the zoom and the settings kept for the next start
+  // (frm_main_view.cpp).
+  void CreateOverview();
+  void CreateViewMenu();
+  // Places and sizes every control of the level area at the zoom, and the window's least size
+  // with them; the window grows or shrinks by as much as the level area.
+  void SetZoom(int zoom);
+  // To the next zoom of ZoomSteps, by -1 smaller or +1 larger, stopping at the ends.
+  void StepZoom(int by);
+  void RestoreSettings();
+  void SaveSettings() const;
 
   // The drawing tools and the grid's keyboard (frm_main_tools.cpp).
   void CreateToolsMenu();
@@ -172,6 +200,16 @@ class frmMain : public QMainWindow {
   QMenu* levelMenu_ = nullptr;
   QAction* moveEarlierAction_ = nullptr;
   QAction* moveLaterAction_ = nullptr;
+  QAction* deleteAction_ = nullptr;
+  QAction* duplicateAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
+
+  QDockWidget* overviewDock_ = nullptr;
+  LevelOverview* overview_ = nullptr;
+  QAction* zoomInAction_ = nullptr;
+  QAction* zoomOutAction_ = nullptr;
+  QAction* actualSizeAction_ = nullptr;
+  int zoom_ = ActualSizeZoom;
   QLabel* statusLevel_ = nullptr;
   QLabel* statusSize_ = nullptr;
 

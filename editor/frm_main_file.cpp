@@ -177,6 +177,7 @@ void frmMain::dropEvent(QDropEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (MaySaveChanges(QStringLiteral("before closing?"))) {
+    SaveSettings();
     // Saved or discarded: no copy is left for the next start, however this process ends.
     document_.Recovery().RemoveCopy();
     event->accept();

@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <optional>
+#include <vector>
+
 #include "editor/frm_main.h"
 #include "formats/level_text.h"
 
@@ -26,35 +29,39 @@ void frmMain::CreateLevelMenu() {
   levelMenu_->setObjectName(QStringLiteral("levelMenu"));
 
   QAction* add = NewAction(this, "addLevelAction", QStringLiteral("Add Level"));
-  QAction* remove = NewAction(this, "deleteLevelAction", QStringLiteral("Delete Level"));
-  QAction* duplicate = NewAction(this, "duplicateLevelAction", QStringLiteral("Duplicate Level"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_D));
+  deleteAction_ = NewAction(this, "deleteLevelAction", QStringLiteral("Delete Level"));
+  duplicateAction_ = NewAction(this, "duplicateLevelAction", QStringLiteral("Duplicate Level"),
+                               QKeySequence(Qt::CTRL | Qt::Key_D));
   moveEarlierAction_ = NewAction(this, "moveEarlierAction", QStringLiteral("Move Level Earlier"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp));
   moveLaterAction_ = NewAction(this, "moveLaterAction", QStringLiteral("Move Level Later"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown));
   QAction* clear = NewAction(this, "clearLevelAction", QStringLiteral("Clear Level"));
   QAction* invert = NewAction(this, "invertLevelAction", QStringLiteral("Invert Level"));
-  QAction* copy = NewAction(this, "copyLevelAction", QStringLiteral("Copy Level"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyAction_ = NewAction(this, "copyLevelAction", QStringLiteral("Copy Level"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   QAction* paste = NewAction(this, "pasteLevelAction", QStringLiteral("Paste Level"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-  levelMenu_->addActions({add, remove, duplicate});
+  QAction* pasteAsNew =
+      NewAction(this, "pasteAsNewLevelsAction", QStringLiteral("Paste as New Levels"),
+                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+  levelMenu_->addActions({add, deleteAction_, duplicateAction_});
   levelMenu_->addSeparator();
   levelMenu_->addActions({moveEarlierAction_, moveLaterAction_});
   levelMenu_->addSeparator();
   levelMenu_->addActions({clear, invert});
   levelMenu_->addSeparator();
-  levelMenu_->addActions({copy, paste});
+  levelMenu_->addActions({copyAction_, paste, pasteAsNew});
   connect(add, &QAction::triggered, this, &frmMain::cmdAdd_Click);
-  connect(remove, &QAction::triggered, this, &frmMain::cmdDelete_Click);
-  connect(duplicate, &QAction::triggered, this, &frmMain::DuplicateLevel);
-  connect(moveEarlierAction_, &QAction::triggered, this, [this] { document_.MoveLevel(-1); });
-  connect(moveLaterAction_, &QAction::triggered, this, [this] { document_.MoveLevel(1); });
+  connect(deleteAction_, &QAction::triggered, this, &frmMain::cmdDelete_Click);
+  connect(duplicateAction_, &QAction::triggered, this, &frmMain::DuplicateLevel);
+  connect(moveEarlierAction_, &QAction::triggered, this, [this] { document_.MoveLevels(-1); });
+  connect(moveLaterAction_, &QAction::triggered, this, [this] { document_.MoveLevels(1); });
   connect(clear, &QAction::triggered, this, [this] { document_.ClearLevel(); });
   connect(invert, &QAction::triggered, this, [this] { document_.InvertLevel(); });
-  connect(copy, &QAction::triggered, this, &frmMain::CopyLevel);
+  connect(copyAction_, &QAction::triggered, this, &frmMain::CopyLevel);
   connect(paste, &QAction::triggered, this, &frmMain::PasteLevel);
+  connect(pasteAsNew, &QAction::triggered, this, &frmMain::PasteAsNewLevels);
   AddTransformItems();
 
   // Moving between levels works wherever the focus is, so these belong to the window.
@@ -75,6 +82,29 @@ void frmMain::CreateLevelMenu() {
           [this] { lvlScroller->setValue(lvlScroller->maximum()); });
 }
 
+void frmMain::GoToLevel() {
+  const std::optional<int> number =
+      ComDlg->AskLevelNumber(document_.CurrentLevel() + 1, document_.LevelCount());
+  // Through the scroll bar, which keeps the number within the levels and shows the level.
+  if (number) lvlScroller->setValue(*number - 1);
+}
+
+void frmMain::UpdateSelectionActions() {
+  // With several levels selected, the items that act on them say so.
+  const bool several = document_.SelectedLevels().size() > 1;
+  deleteAction_->setText(several ? QStringLiteral("Delete Levels")
+                                 : QStringLiteral("Delete Level"));
+  duplicateAction_->setText(several ? QStringLiteral("Duplicate Levels")
+                                    : QStringLiteral("Duplicate Level"));
+  copyAction_->setText(several ? QStringLiteral("Copy Levels") : QStringLiteral("Copy Level"));
+  moveEarlierAction_->setText(several ? QStringLiteral("Move Levels Earlier")
+                                      : QStringLiteral("Move Level Earlier"));
+  moveLaterAction_->setText(several ? QStringLiteral("Move Levels Later")
+                                    : QStringLiteral("Move Level Later"));
+  moveEarlierAction_->setEnabled(document_.SelectedLevels().front() > 0);
+  moveLaterAction_->setEnabled(document_.SelectedLevels().back() < Levels().LastLevelIndex());
+}
+
 void frmMain::StepLevel(int by) {
   // The scroll bar keeps the value within the levels, and its Change shows the level.
   lvlScroller->setValue(lvlScroller->value() + by);
@@ -90,30 +120,43 @@ void frmMain::cmdAdd_Click() {
 }
 
 void frmMain::cmdDelete_Click() {
-  if (!document_.DeleteLevel()) {
+  if (!document_.DeleteLevels()) {
     ComDlg->ShowMessage(QStringLiteral("You cannot delete the last level in this set."),
                         QStringLiteral("Quilvo"));
   }
 }
 
 void frmMain::DuplicateLevel() {
-  if (!document_.DuplicateLevel()) ShowAddRefusal();
+  if (!document_.DuplicateLevels()) ShowAddRefusal();
 }
 
 void frmMain::CopyLevel() {
-  QGuiApplication::clipboard()->setText(
-      QString::fromStdString(LevelToText(document_.CurrentTiles())));
+  std::vector<LevelTiles> selected;
+  selected.reserve(document_.SelectedLevels().size());
+  for (const int level : document_.SelectedLevels()) selected.push_back(Levels().Level(level));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(LevelsToText(selected)));
 }
 
-void frmMain::PasteLevel() {
-  const LevelTextResult pasted = LevelFromText(QGuiApplication::clipboard()->text().toStdString());
-  if (!pasted.level) {
+std::optional<std::vector<LevelTiles>> frmMain::ClipboardLevels() {
+  LevelsTextResult pasted = LevelsFromText(QGuiApplication::clipboard()->text().toStdString());
+  if (pasted.levels.empty()) {
     ComDlg->ShowMessage(
         QStringLiteral("The clipboard holds no level. ") + QString::fromStdString(pasted.error),
         EditorTitle);
-    return;
+    return std::nullopt;
   }
-  document_.PasteLevel(*pasted.level);
+  return std::move(pasted.levels);
+}
+
+void frmMain::PasteLevel() {
+  const std::optional<std::vector<LevelTiles>> pasted = ClipboardLevels();
+  // One level that is the current one already changes nothing, and says nothing.
+  if (pasted && !document_.PasteLevels(*pasted) && pasted->size() > 1) ShowAddRefusal();
+}
+
+void frmMain::PasteAsNewLevels() {
+  const std::optional<std::vector<LevelTiles>> pasted = ClipboardLevels();
+  if (pasted && !document_.PasteAsNewLevels(*pasted)) ShowAddRefusal();
 }
 
 }  // namespace quilvo

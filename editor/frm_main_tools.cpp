@@ -13,6 +13,7 @@
 
 #include "editor/cell_array.h"
 #include "editor/frm_main.h"
+#include "editor/level_overview.h"
 #include "editor/overlay_label.h"
 #include "editor/tools/drawing_tools.h"
 #include "editor/tools/tool_icons.h"
@@ -86,9 +87,10 @@ void frmMain::CreateTools() {
   // The grid takes the focus by a click or by Tab; then it has the tools' keys, a keyboard
   // cursor and the keys that move it and draw.
   lblSelect->setFocusPolicy(Qt::StrongFocus);
-  setTabOrder(cmdDelete, lblSelect);  // the last control Tab reaches, before the caption box again
+  setTabOrder(cmdDelete, lblSelect);  // after Delete, before the overview
   lblSelect->setAccessibleName(QStringLiteral("Level grid"));
   AddToolActions(lblSelect);
+  AddToolActions(overview_);  // the keys work where the levels are chosen too
   lblSelect->KeyDown = [this](int key, int shift, bool repeat) {
     return GridKeyDown(key, shift, repeat);
   };

@@ -34,8 +34,9 @@ void frmMain::AddTransformItems() {
 }
 
 void frmMain::TransformLevels(LevelTransform transform) {
-  // The level shown; a level whose interior it leaves as it is makes no step.
-  document_.TransformLevels({document_.CurrentLevel()}, transform);
+  // Every selected level, the shown one among them; levels whose interiors it leaves as they are
+  // make no step.
+  document_.TransformLevels(document_.SelectedLevels(), transform);
 }
 
 }  // namespace quilvo

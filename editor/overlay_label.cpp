@@ -26,25 +26,37 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-void Report(const OverlayLabel::MouseHandler& handler, int button, const QMouseEvent* event) {
-  if (!handler) return;
-  const QPointF at = event->position();
-  handler(button, ShiftState(event->modifiers()), PixelsToTwips(at.x()), PixelsToTwips(at.y()));
-}
 }  // namespace
 
+void OverlayLabel::Report(const MouseHandler& handler, int button, const QMouseEvent* event) const {
+  if (!handler) return;
+  const QPointF at = event->position();
+  handler(button, ShiftState(event->modifiers()), ZoomedPixelsToTwips(at.x(), zoom_),
+          ZoomedPixelsToTwips(at.y(), zoom_));
+}
+
 OverlayLabel::OverlayLabel(QWidget* parent, const TwipsBox& box)
-    : QWidget(parent), left_(box.left), top_(box.top) {
+    : QWidget(parent), box_(box), left_(box.left), top_(box.top) {
   setGeometry(TwipsRect(box));
   setMouseTracking(true);  // moves are reported with no button down too
 }
 
+void OverlayLabel::SetZoom(int zoom) {
+  zoom_ = zoom;
+  setGeometry(ZoomedRect(box_, zoom));
+  update();
+}
+
 void OverlayLabel::paintEvent(QPaintEvent* event) {
   // Most repaints are of cells inside the grid, away from the border: nothing to draw then.
-  if (rect().adjusted(1, 1, -1, -1).contains(event->region().boundingRect())) return;
+  const int border = ZoomedPixels(CellBorderTwips, zoom_);
+  const QRect inside = rect().adjusted(border, border, -border, -border);
+  if (inside.contains(event->region().boundingRect())) return;
   QPainter painter(this);
-  painter.setPen(Qt::black);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.fillRect(0, 0, width(), border, Qt::black);
+  painter.fillRect(0, height() - border, width(), border, Qt::black);
+  painter.fillRect(0, 0, border, height(), Qt::black);
+  painter.fillRect(width() - border, 0, border, height(), Qt::black);
 }
 
 void OverlayLabel::mousePressEvent(QMouseEvent* event) {

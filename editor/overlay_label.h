@@ -8,8 +8,8 @@
 
 namespace quilvo {
 
-// A transparent, bordered label that lies over the cells and reports the mouse in twips, and the
-// keys pressed while it has the keyboard focus.
+// A transparent, bordered label that lies over the cells and reports the mouse in twips, whatever
+// the zoom it is shown at, and the keys pressed while it has the keyboard focus.
 // Button state: 1 left, 2 right, 4 middle, summed. Shift state: 1 Shift, 2 Ctrl, 4 Alt.
 // x and y are twips from the label's top-left corner, as floating values.
 class OverlayLabel : public QWidget {
@@ -22,6 +22,8 @@ class OverlayLabel : public QWidget {
 
   double Left() const { return left_; }
   double Top() const { return top_; }
+  // Places and sizes the label at a zoom, in percent (ZoomSteps); it still reports twips.
+  void SetZoom(int zoom);
 
   // Called on every press, with the button that went down.
   MouseHandler MouseDown;
@@ -58,8 +60,12 @@ class OverlayLabel : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void Report(const MouseHandler& handler, int button, const QMouseEvent* event) const;
+
+  TwipsBox box_;
   double left_;
   double top_;
+  int zoom_ = ActualSizeZoom;
   int wheelEighths_ = 0;  // turned but not yet reported, in eighths of a degree
 };
 

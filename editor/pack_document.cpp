@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <numeric>
 
 #include "editor/commands/change_caption_command.h"
 #include "editor/commands/delete_levels_command.h"
@@ -111,8 +112,17 @@ FileError PackDocument::ExportPicture(const QString& path, int tileSize, bool wh
 
 void PackDocument::SetCurrentLevel(int level) {
   if (level < 0 || level > levels_.LastLevelIndex()) return;
-  levels_.SetCurrentLevel(level);
-  Changed({});
+  Changed({.current = level, .selection = {level}});
+}
+
+void PackDocument::SetSelection(std::vector<int> levels, int current) {
+  if (current < 0 || current > levels_.LastLevelIndex()) return;
+  std::erase_if(levels,
+                [this](int level) { return level < 0 || level > levels_.LastLevelIndex(); });
+  levels.push_back(current);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  Changed({.current = current, .selection = std::move(levels)});
 }
 
 bool PackDocument::AddLevel() {
@@ -120,25 +130,73 @@ bool PackDocument::AddLevel() {
       *this, CurrentLevel() + 1, std::vector<LevelTiles>{BlankLevel()}, LevelInsertion::Add));
 }
 
-bool PackDocument::DeleteLevel() {
-  return Perform(std::make_unique<DeleteLevelsCommand>(*this, std::vector<int>{CurrentLevel()}));
+bool PackDocument::DeleteLevels() {
+  return Perform(std::make_unique<DeleteLevelsCommand>(*this, selection_));
 }
 
-bool PackDocument::DuplicateLevel() {
-  return Perform(std::make_unique<InsertLevelsCommand>(*this, CurrentLevel() + 1,
-                                                       std::vector<LevelTiles>{CurrentTiles()},
-                                                       LevelInsertion::Duplicate));
+bool PackDocument::DuplicateLevels() {
+  std::vector<LevelTiles> copies;
+  copies.reserve(selection_.size());
+  for (const int level : selection_) copies.push_back(levels_.Level(level));
+  return Perform(std::make_unique<InsertLevelsCommand>(
+      *this, selection_.back() + 1, std::move(copies), LevelInsertion::Duplicate));
 }
 
-bool PackDocument::MoveLevel(int by) {
-  const int from = CurrentLevel();
-  const int to = from + by;
+bool PackDocument::MoveLevels(int by) {
   if (by != -1 && by != 1) return false;
-  // The two neighbours change places.
-  const int first = std::min(from, to);
+  if (by < 0 ? selection_.front() == 0 : selection_.back() == levels_.LastLevelIndex()) {
+    return false;
+  }
+  // Each selected level changes places with the level beside it, the one nearest that end first,
+  // so that a run of selected levels moves as one and the level beside it goes round to its other
+  // side.
+  const int first = by < 0 ? selection_.front() - 1 : selection_.front();
+  const int last = by < 0 ? selection_.back() : selection_.back() + 1;
+  std::vector<int> order(static_cast<std::size_t>(last - first + 1));
+  std::iota(order.begin(), order.end(), first);
+  const auto swapWithNeighbour = [&](int level) {
+    std::swap(order[static_cast<std::size_t>(level - first)],
+              order[static_cast<std::size_t>(level + by - first)]);
+  };
+  if (by < 0) {
+    std::for_each(selection_.begin(), selection_.end(), swapWithNeighbour);
+  } else {
+    std::for_each(selection_.rbegin(), selection_.rend(), swapWithNeighbour);
+  }
+  std::vector<int> moved = selection_;
+  for (int& level : moved) level += by;
   return Perform(std::make_unique<ReorderLevelsCommand>(
-      *this, first, std::vector<int>{first + 1, first}, to,
-      by < 0 ? LevelReordering::MoveEarlier : LevelReordering::MoveLater));
+      *this, first, std::move(order), CurrentLevel() + by,
+      by < 0 ? LevelReordering::MoveEarlier : LevelReordering::MoveLater, std::move(moved)));
+}
+
+bool PackDocument::MoveLevelsTo(int at) {
+  if (at < 0 || at > LevelCount()) return false;
+  // The levels that stay, in their order, with the selected ones put in at the gap.
+  const int before = static_cast<int>(std::lower_bound(selection_.begin(), selection_.end(), at) -
+                                      selection_.begin());
+  const int gap = at - before;  // levels that stay before the gap
+  std::vector<int> order;
+  order.reserve(static_cast<std::size_t>(LevelCount()));
+  for (int level = 0, kept = 0; level < LevelCount(); ++level) {
+    if (std::binary_search(selection_.begin(), selection_.end(), level)) continue;
+    if (kept++ == gap) order.insert(order.end(), selection_.begin(), selection_.end());
+    order.push_back(level);
+  }
+  if (static_cast<int>(order.size()) < LevelCount()) {
+    order.insert(order.end(), selection_.begin(), selection_.end());
+  }
+  // Only the positions between the first and the last level that moves.
+  int first = 0;
+  int last = LevelCount() - 1;
+  while (first <= last && order[static_cast<std::size_t>(first)] == first) ++first;
+  if (first > last) return false;
+  while (order[static_cast<std::size_t>(last)] == last) --last;
+  std::vector<int> moved(selection_.size());
+  std::iota(moved.begin(), moved.end(), gap);
+  return Perform(std::make_unique<ReorderLevelsCommand>(
+      *this, first, std::vector<int>(order.begin() + first, order.begin() + last + 1), gap,
+      LevelReordering::Drag, std::move(moved)));
 }
 
 bool PackDocument::ReplaceCurrentLevel(const LevelTiles& tiles, LevelReplacement kind) {
@@ -155,6 +213,21 @@ bool PackDocument::InvertLevel() {
 
 bool PackDocument::PasteLevel(const LevelTiles& interiorFrom) {
   return ReplaceCurrentLevel(WithInterior(CurrentTiles(), interiorFrom), LevelReplacement::Paste);
+}
+
+bool PackDocument::PasteLevels(std::span<const LevelTiles> levels) {
+  if (levels.empty()) return false;
+  if (levels.size() == 1) return PasteLevel(levels.front());
+  return Perform(std::make_unique<InsertLevelsCommand>(
+      *this, CurrentLevel() + 1, std::vector<LevelTiles>(levels.begin() + 1, levels.end()),
+      LevelInsertion::Paste, WithInterior(CurrentTiles(), levels.front())));
+}
+
+bool PackDocument::PasteAsNewLevels(std::span<const LevelTiles> levels) {
+  if (levels.empty()) return false;
+  return Perform(std::make_unique<InsertLevelsCommand>(
+      *this, CurrentLevel() + 1, std::vector<LevelTiles>(levels.begin(), levels.end()),
+      LevelInsertion::PasteAsNew));
 }
 
 bool PackDocument::PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke,
@@ -192,6 +265,19 @@ bool PackDocument::Perform(std::unique_ptr<PackCommand> command) {
 
 void PackDocument::Changed(const PackChange& change) {
   if (change.current >= 0) levels_.SetCurrentLevel(change.current);
+  // The selection is settled before any view is told, so that each finds it in step.
+  bool selectionChanged = false;
+  const auto select = [&](std::vector<int> selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
+    selectionChanged = true;
+  };
+  if (!change.selection.empty()) {
+    select(change.selection);
+  } else if (LevelCount() != reportedCount_ || CurrentLevel() != reportedCurrent_ ||
+             !std::binary_search(selection_.begin(), selection_.end(), CurrentLevel())) {
+    select({CurrentLevel()});
+  }
   // The count first, so that a view's range holds the current level when it is told of that.
   if (LevelCount() != reportedCount_) {
     reportedCount_ = LevelCount();
@@ -207,16 +293,19 @@ void PackDocument::Changed(const PackChange& change) {
     reportedCurrent_ = CurrentLevel();
     emit CurrentLevelChanged(reportedCurrent_);
   }
+  if (selectionChanged) emit SelectionChanged();
 }
 
 void PackDocument::Replaced() {
   captionBytes_ = Latin1FromUtf8(levels_.Caption()).size();
   reportedCount_ = LevelCount();
   reportedCurrent_ = CurrentLevel();
+  selection_ = {reportedCurrent_};
   emit LevelCountChanged(reportedCount_);
   emit CaptionChanged();
   emit LevelsChanged(0, levels_.LastLevelIndex());
   emit CurrentLevelChanged(reportedCurrent_);
+  emit SelectionChanged();
 }
 
 void PackDocument::SetFilePath(const QString& path) {

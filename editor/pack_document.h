@@ -43,6 +43,9 @@ struct PackChange {
   int tilesLevel = -1;
   TileMask tiles{};
   bool caption = false;
+  // The levels to select, ascending and holding the current level. Empty: the current level alone
+  // when the current level or the level count changed, and otherwise the selection as it was.
+  std::vector<int> selection{};
 };
 
 // The level pack being edited: the level set, the file it belongs to and the one undo stack
@@ -60,6 +63,9 @@ class PackDocument : public QObject {
   int CurrentLevel() const { return levels_.CurrentLevel(); }
   int LevelCount() const { return levels_.LastLevelIndex() + 1; }
   const LevelTiles& CurrentTiles() const { return levels_.Level(levels_.CurrentLevel()); }
+  // The selected levels: ascending, never empty, always holding the current level. The Level
+  // menu's Delete, Duplicate, Copy and Move act on them.
+  const std::vector<int>& SelectedLevels() const { return selection_; }
   // Bytes of the file that Save writes for the pack as it is.
   std::size_t SavedSize() const;
 
@@ -84,25 +90,40 @@ class PackDocument : public QObject {
   // level alone, more as a sheet), replacing the file at path safely.
   [[nodiscard]] FileError ExportPicture(const QString& path, int tileSize, bool wholePack) const;
 
-  // Shows another level; not a change of the pack.
+  // Shows another level, which becomes the selection alone; not a change of the pack.
   void SetCurrentLevel(int level);
+  // Selects the levels (in any order; those that are no level are left out) and shows current,
+  // which is selected with them; not a change of the pack. Ignored when current is no level.
+  void SetSelection(std::vector<int> levels, int current);
 
   // The operations on the pack, each one undo step. False when refused: nothing changed, and
   // nothing was pushed.
   // A blank level after the current one; refused once the pack has MaxLevelIndex + 1 levels.
   bool AddLevel();
-  // The current level; refused when it is the only one.
-  bool DeleteLevel();
-  // A copy of the current level after it, refused as AddLevel is.
-  bool DuplicateLevel();
-  // Swaps the current level with its neighbour, by -1 earlier or +1 later; it stays current.
-  // Refused at the ends.
-  bool MoveLevel(int by);
+  // The selected levels; refused when they are all the levels.
+  bool DeleteLevels();
+  // Copies of the selected levels after the last of them, the copies selected and the first
+  // current; refused when the pack would pass MaxLevelIndex + 1 levels.
+  bool DuplicateLevels();
+  // Moves each selected level one place, by -1 earlier or +1 later, past the level beside it; they
+  // stay selected and current. Refused when a selected level is at that end of the pack.
+  bool MoveLevels(int by);
+  // Moves the selected levels, in their order, to the gap before the level at position at
+  // (0..LevelCount(), the end included), as a drag does; they stay selected and the first of them
+  // becomes current. Refused when no level changes its place.
+  bool MoveLevelsTo(int at);
   // Clears, inverts or replaces the interior of the current level; refused when that changes no
   // tile.
   bool ClearLevel();
   bool InvertLevel();
   bool PasteLevel(const LevelTiles& interiorFrom);
+  // The first level's interior replaces the current level's, as PasteLevel does, and the other
+  // levels are put in after it, all of them selected; refused as PasteLevel is, and when the pack
+  // would pass MaxLevelIndex + 1 levels.
+  bool PasteLevels(std::span<const LevelTiles> levels);
+  // The levels put in after the current one, selected, the first current; refused when the pack
+  // would pass MaxLevelIndex + 1 levels.
+  bool PasteAsNewLevels(std::span<const LevelTiles> levels);
   // Gives the tiles of a level one colour. The parts of one stroke, told by its number, are one
   // step, named by step (Paint or Erase). Refused when no tile changes.
   bool PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke,
@@ -147,6 +168,8 @@ class PackDocument : public QObject {
   void LevelsChanged(int first, int last);
   void LevelCountChanged(int count);
   void CurrentLevelChanged(int level);
+  // The selected levels changed; after CurrentLevelChanged when both did.
+  void SelectionChanged();
   void CaptionChanged();
   // The file path changed.
   void FileChanged();
@@ -174,6 +197,7 @@ class PackDocument : public QObject {
   int reportedCurrent_ = 0;
   std::unique_ptr<RecoveryKeeper> recovery_;
   std::unique_ptr<FileWatch> watch_;
+  std::vector<int> selection_{0};
 };
 
 }  // namespace quilvo

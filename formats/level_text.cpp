@@ -57,10 +57,11 @@ std::string LevelToText(const LevelTiles& tiles) {
   return text;
 }
 
-LevelTextResult LevelFromText(std::string_view text) {
+namespace {
+// The text's lines, each without its line end; a byte order mark at the start and blank lines
+// after the last line are dropped.
+std::vector<std::string_view> TextLines(std::string_view text) {
   if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-
-  // Lines, each without its line end; blank lines after the last one are dropped.
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -69,33 +70,87 @@ LevelTextResult LevelFromText(std::string_view text) {
     text.remove_prefix(end + 1);
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
 
-  if (lines.size() != InteriorRows) {
-    return Failure("The text has " + Counted(lines.size(), "line", "lines") + "; a level has " +
-                   std::to_string(InteriorRows) + ".");
-  }
-
+// The level in the 9 lines that start at line number firstLine (counted from 1), or the error
+// naming the first line at fault.
+LevelTextResult ReadLevelLines(std::span<const std::string_view> lines, std::size_t firstLine) {
   LevelTiles tiles = BlankLevel();
   for (int row = 1; row <= InteriorRows; ++row) {
     const std::string_view line = lines[row - 1];
+    const std::string number = std::to_string(firstLine + static_cast<std::size_t>(row) - 1);
     const std::size_t bad = line.find_first_not_of(TileChars);
     if (bad != std::string_view::npos) {
       // Every character before it is one byte, so the byte offset counts characters.
-      return Failure("Line " + std::to_string(row) + " holds " + CharacterName(line.substr(bad)) +
+      return Failure("Line " + number + " holds " + CharacterName(line.substr(bad)) +
                      " at column " + std::to_string(bad + 1) + "; only " + PaintedTileChar +
                      " and " + BlankTileChar + " are allowed.");
     }
     if (line.size() != InteriorColumns) {
       // Only # and . are left, so bytes count characters.
-      return Failure("Line " + std::to_string(row) + " has " +
-                     Counted(line.size(), "character", "characters") + "; a level line has " +
-                     std::to_string(InteriorColumns) + ".");
+      return Failure("Line " + number + " has " + Counted(line.size(), "character", "characters") +
+                     "; a level line has " + std::to_string(InteriorColumns) + ".");
     }
     for (int column = 1; column <= InteriorColumns; ++column) {
       if (line[column - 1] == PaintedTileChar) tiles[GridColumns * row + column] = PaintedColour;
     }
   }
   return {tiles, {}};
+}
+
+LevelTextResult ReadOneLevel(std::span<const std::string_view> lines) {
+  if (lines.size() != InteriorRows) {
+    return Failure("The text has " + Counted(lines.size(), "line", "lines") + "; a level has " +
+                   std::to_string(InteriorRows) + ".");
+  }
+  return ReadLevelLines(lines, 1);
+}
+
+// A level's lines and the empty line after it.
+constexpr std::size_t LinesPerLevel = InteriorRows + 1;
+}  // namespace
+
+std::string LevelsToText(std::span<const LevelTiles> levels) {
+  std::string text;
+  text.reserve(levels.size() * (LevelTextSize + 1));
+  for (const LevelTiles& level : levels) {
+    if (!text.empty()) text += '\n';
+    text += LevelToText(level);
+  }
+  return text;
+}
+
+LevelTextResult LevelFromText(std::string_view text) { return ReadOneLevel(TextLines(text)); }
+
+LevelsTextResult LevelsFromText(std::string_view text) {
+  const std::vector<std::string_view> lines = TextLines(text);
+  // Too few lines for two levels: the text is meant as one, and is judged as one.
+  if (lines.size() < 2 * InteriorRows + 1) {
+    LevelTextResult one = ReadOneLevel(lines);
+    if (!one.level) return {{}, std::move(one.error)};
+    return {{*one.level}, {}};
+  }
+  if (lines.size() % LinesPerLevel != InteriorRows) {
+    return {{},
+            "The text has " + std::to_string(lines.size()) + " lines; each level has " +
+                std::to_string(InteriorRows) + ", with one empty line between two levels."};
+  }
+  LevelsTextResult result;
+  result.levels.reserve(lines.size() / LinesPerLevel + 1);
+  for (std::size_t first = 0; first < lines.size(); first += LinesPerLevel) {
+    if (first > 0 && !lines[first - 1].empty()) {
+      return {{},
+              "Line " + std::to_string(first) + " should be empty: it comes between level " +
+                  std::to_string(result.levels.size()) + " and level " +
+                  std::to_string(result.levels.size() + 1) + "."};
+    }
+    LevelTextResult level =
+        ReadLevelLines(std::span(lines).subspan(first, InteriorRows), first + 1);
+    if (!level.level) return {{}, std::move(level.error)};
+    result.levels.push_back(*level.level);
+  }
+  return result;
 }
 
 }  // namespace quilvo

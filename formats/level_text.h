@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/level_set.h"
 
@@ -24,6 +26,22 @@ struct LevelTextResult {
 
 // The interior of the level as text; any colour but BlankColour is painted.
 std::string LevelToText(const LevelTiles& tiles);
+
+// Several levels as text, each level's 9 lines separated from the next level's by one empty line.
+std::string LevelsToText(std::span<const LevelTiles> levels);
+
+// Levels read from text, or why the text holds none.
+struct LevelsTextResult {
+  // Each level's 220 tiles, as LevelTextResult gives them; empty when the text holds no levels.
+  std::vector<LevelTiles> levels;
+  // When levels is empty: one sentence, in UTF-8, saying what is wrong with the text.
+  std::string error;
+};
+
+// Reads one level or several from UTF-8 text as LevelsToText writes it, lenient as LevelFromText
+// is. Text that can only be one level (fewer than 19 lines) fails with LevelFromText's errors;
+// line numbers count from the start of the text.
+LevelsTextResult LevelsFromText(std::string_view text);
 
 // Reads a level from UTF-8 text as LevelToText writes it. Lenient where a text editor or a
 // clipboard changes text: a byte order mark at the start, spaces, tabs and '\r' at the end of a

@@ -12,11 +12,13 @@ the spawn. Peak memory is the peak resident set of each child, from wait4. Print
 each program's figures, then for the editor against each window the median of the per-round ratios
 with their quartiles (the middle half of the ratios).
 
-Usage: bench-startup [--rounds N] [--cpus LIST] [--offscreen] [BUILD_DIR]
+Usage: bench-startup [--rounds N] [--cpus LIST] [--offscreen] [--overview] [BUILD_DIR]
   --rounds N   rounds, each running every program once (default 60)
   --cpus LIST  pin the programs, and the X server, to these CPUs, e.g. 2 or 2-5 (default: all)
   --offscreen  Qt's offscreen platform instead of an X server of their own (Xvfb); it draws
                nothing on a screen, so its figures are not what a user sees
+  --overview   also the editor with its level overview hidden (by a settings file of its own),
+               and the ratio of the editor as it starts (the overview shown) to that
   BUILD_DIR    the bench build (default build-bench)
 """
 import argparse
@@ -26,9 +28,11 @@ import select
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 EDITOR, PLAIN, BARE = PROGRAMS = ("startup_editor", "startup_plain", "startup_bare")
+HIDDEN = "startup_editor, overview hidden"
 RUN_SECONDS = 30
 # What the editor is measured against, with what each ratio means.
 FLOORS = ((PLAIN, "editor / plain window"), (BARE, "editor / bare window"))
@@ -98,12 +102,16 @@ def main():
     parser.add_argument("--rounds", type=int, default=60)
     parser.add_argument("--cpus", type=cpu_list)
     parser.add_argument("--offscreen", action="store_true")
+    parser.add_argument("--overview", action="store_true")
     parser.add_argument("build", nargs="?", default=os.path.join(root, "build-bench"))
     args = parser.parse_args()
     if args.rounds < 2:
         parser.error("--rounds needs at least 2")
 
+    programs = PROGRAMS + ((HIDDEN,) if args.overview else ())
     paths = {name: os.path.join(args.build, "bench", name) for name in PROGRAMS}
+    if args.overview:
+        paths[HIDDEN] = paths[EDITOR]
     for path in paths.values():
         if not os.access(path, os.X_OK):
             sys.exit(f"bench-startup: {path} is missing; build the bench first (scripts/bench)")
@@ -115,23 +123,35 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     else:
         server, env = start_x_server()
+    # Every program with settings and a state folder of its own: no settings, so the editor shows
+    # its overview, or, for the editor with it hidden, a file that says so.
+    configs = tempfile.TemporaryDirectory(prefix="bench-startup-")
+    env = dict(env, XDG_STATE_HOME=os.path.join(configs.name, "state"))
+    envs = {name: dict(env, XDG_CONFIG_HOME=os.path.join(configs.name, "none")) for name in programs}
+    if args.overview:
+        hidden = os.path.join(configs.name, "hidden")
+        os.makedirs(os.path.join(hidden, "quilvo-editor"))
+        with open(os.path.join(hidden, "quilvo-editor", "quilvo-editor.conf"), "w") as conf:
+            conf.write("[view]\noverview=false\n")
+        envs[HIDDEN] = dict(env, XDG_CONFIG_HOME=hidden)
     try:
-        for path in paths.values():  # a first run of each brings the libraries into the page cache
-            run_once(path, env)
-        times = {name: [] for name in PROGRAMS}
-        peaks = {name: [] for name in PROGRAMS}
+        for name in programs:  # a first run of each brings the libraries into the page cache
+            run_once(paths[name], envs[name])
+        times = {name: [] for name in programs}
+        peaks = {name: [] for name in programs}
         # Interleaved, each round in the next order of all, so that drift of the machine and the
         # place within a round hit every program alike.
-        orders = itertools.cycle(itertools.permutations(PROGRAMS))
+        orders = itertools.cycle(itertools.permutations(programs))
         for _ in range(args.rounds):
             for name in next(orders):
-                elapsed, peak = run_once(paths[name], env)
+                elapsed, peak = run_once(paths[name], envs[name])
                 times[name].append(elapsed)
                 peaks[name].append(peak)
     finally:
         if server:
             server.terminate()
             server.wait()
+        configs.cleanup()
 
     where = f"CPUs {sorted(os.sched_getaffinity(0))}" if args.cpus else "all CPUs"
     platform = ("offscreen platform (nothing drawn on a screen)" if args.offscreen
@@ -139,10 +159,11 @@ def main():
     print(f"Start-up, spawn to the first pixels of the window, {args.rounds} rounds, "
           f"{platform}, {where}")
     print(f"{'medians':<34}{'time (ms)':>12}{'peak RSS (MiB)':>16}")
-    for name in PROGRAMS:
+    for name in programs:
         print(f"{name:<34}{statistics.median(times[name]):>12.1f}"
               f"{statistics.median(peaks[name]):>16.1f}")
-    for floor, title in FLOORS:
+    floors = FLOORS + (((HIDDEN, "overview shown / hidden"),) if args.overview else ())
+    for floor, title in floors:
         time_q = median_and_quartiles([e / f for e, f in zip(times[EDITOR], times[floor])])
         peak_q = median_and_quartiles([e / f for e, f in zip(peaks[EDITOR], peaks[floor])])
         print(f"{title + ', median ratio':<34}{time_q[0]:>12.3f}{peak_q[0]:>16.3f}")

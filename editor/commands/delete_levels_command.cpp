@@ -9,7 +9,8 @@ namespace quilvo {
 DeleteLevelsCommand::DeleteLevelsCommand(PackDocument& document, std::vector<int> positions)
     : PackCommand(document),
       positions_(std::move(positions)),
-      formerCurrent_(document.CurrentLevel()) {
+      formerCurrent_(document.CurrentLevel()),
+      formerSelection_(document.SelectedLevels()) {
   setText(positions_.size() == 1 ? QStringLiteral("Delete Level")
                                  : QStringLiteral("Delete Levels"));
 }
@@ -27,14 +28,31 @@ bool DeleteLevelsCommand::Do() {
 }
 
 void DeleteLevelsCommand::Undo() {
-  // From the first: each goes back where it stood, so the ones after find their places again.
+  // All at once where the first stood, then each moved back to its place: two passes over the
+  // levels, however many were taken out. The slots past the last level come back as they were,
+  // since the insertion drops exactly the copies that the removal left at the end.
   LevelSet& levels = document_.MutableLevels();
-  for (std::size_t i = 0; i < positions_.size(); ++i) {
-    levels.InsertLevels(positions_[i], {&removed_[i], 1}, MaxSlotIndex);
+  const int first = positions_.front();
+  const int count = static_cast<int>(positions_.size());
+  levels.InsertLevels(first, removed_, MaxSlotIndex);
+  if (positions_.back() - first + 1 != count) {
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(positions_.back() - first + 1));
+    int removedSoFar = 0;
+    int keptSoFar = 0;
+    for (int position = first; position <= positions_.back(); ++position) {
+      if (removedSoFar < count && positions_[static_cast<std::size_t>(removedSoFar)] == position) {
+        order.push_back(first + removedSoFar++);
+      } else {
+        order.push_back(first + count + keptSoFar++);
+      }
+    }
+    levels.ReorderLevels(first, order);
   }
   document_.Changed({.current = formerCurrent_,
-                     .firstLevel = positions_.front(),
-                     .lastLevel = levels.LastLevelIndex()});
+                     .firstLevel = first,
+                     .lastLevel = levels.LastLevelIndex(),
+                     .selection = formerSelection_});
 }
 
 }  // namespace quilvo

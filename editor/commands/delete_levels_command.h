@@ -7,8 +7,8 @@
 
 namespace quilvo {
 
-// Levels taken out. The step keeps them and where they stood, so that undo puts each back.
-// Refused, as the model refuses, when no level would be left.
+// Levels taken out. The step keeps them and where they stood, so that undo puts each back and
+// selects them again as they were. Refused, as the model refuses, when no level would be left.
 class DeleteLevelsCommand : public PackCommand {
  public:
   // positions: ascending, within the levels in use.
@@ -21,6 +21,7 @@ class DeleteLevelsCommand : public PackCommand {
   std::vector<int> positions_;
   std::vector<LevelTiles> removed_;
   int formerCurrent_;
+  std::vector<int> formerSelection_;
 };
 
 }  // namespace quilvo

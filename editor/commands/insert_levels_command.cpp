@@ -8,29 +8,51 @@ namespace quilvo {
 
 namespace {
 QString StepName(LevelInsertion kind, std::size_t count) {
+  const bool one = count == 1;
   switch (kind) {
     case LevelInsertion::Add:
       return QStringLiteral("Add Level");
     case LevelInsertion::Duplicate:
-      return count == 1 ? QStringLiteral("Duplicate Level") : QStringLiteral("Duplicate Levels");
+      return one ? QStringLiteral("Duplicate Level") : QStringLiteral("Duplicate Levels");
+    case LevelInsertion::Paste:
+      return QStringLiteral("Paste Levels");
+    case LevelInsertion::PasteAsNew:
+      return one ? QStringLiteral("Paste as New Level") : QStringLiteral("Paste as New Levels");
   }
   return {};
 }
 }  // namespace
 
 InsertLevelsCommand::InsertLevelsCommand(PackDocument& document, int at,
-                                         std::vector<LevelTiles> levels, LevelInsertion kind)
+                                         std::vector<LevelTiles> levels, LevelInsertion kind,
+                                         std::optional<LevelTiles> replaceBefore)
     : PackCommand(document),
       at_(at),
       levels_(std::move(levels)),
-      formerCurrent_(document.CurrentLevel()) {
+      kind_(kind),
+      replaceBefore_(std::move(replaceBefore)),
+      formerCurrent_(document.CurrentLevel()),
+      formerSelection_(document.SelectedLevels()) {
+  if (replaceBefore_) formerBefore_ = document.Levels().Level(at - 1);
   setText(StepName(kind, levels_.size()));
 }
 
 bool InsertLevelsCommand::Do() {
   LevelSet& levels = document_.MutableLevels();
   if (!levels.InsertLevels(at_, levels_)) return false;
-  document_.Changed({.current = at_, .firstLevel = at_, .lastLevel = levels.LastLevelIndex()});
+  const int count = static_cast<int>(levels_.size());
+  PackChange change{.current = at_, .firstLevel = at_, .lastLevel = levels.LastLevelIndex()};
+  if (kind_ != LevelInsertion::Add) {
+    change.selection.resize(static_cast<std::size_t>(count));
+    std::iota(change.selection.begin(), change.selection.end(), at_);
+  }
+  if (replaceBefore_) {
+    levels.SetLevel(at_ - 1, *replaceBefore_);
+    change.current = at_ - 1;
+    change.firstLevel = at_ - 1;
+    change.selection.insert(change.selection.begin(), at_ - 1);
+  }
+  document_.Changed(change);
   return true;
 }
 
@@ -39,8 +61,11 @@ void InsertLevelsCommand::Undo() {
   std::vector<int> inserted(levels_.size());
   std::iota(inserted.begin(), inserted.end(), at_);
   levels.RemoveLevels(inserted);
-  document_.Changed(
-      {.current = formerCurrent_, .firstLevel = at_, .lastLevel = levels.LastLevelIndex()});
+  if (formerBefore_) levels.SetLevel(at_ - 1, *formerBefore_);
+  document_.Changed({.current = formerCurrent_,
+                     .firstLevel = formerBefore_ ? at_ - 1 : at_,
+                     .lastLevel = levels.LastLevelIndex(),
+                     .selection = formerSelection_});
 }
 
 }  // namespace quilvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "editor/commands/pack_command.h"
@@ -8,14 +9,18 @@
 namespace quilvo {
 
 // Why levels are put in; each names its step.
-enum class LevelInsertion { Add, Duplicate };
+enum class LevelInsertion { Add, Duplicate, Paste, PasteAsNew };
 
-// Levels put in at a position, the first of them current: a blank one by Add, copies by
-// Duplicate. Refused, as the model refuses, when the pack would pass its limit of added levels.
+// Levels put in at a position: a blank one by Add, copies by Duplicate, the clipboard's by Paste
+// and Paste as New. Add makes the new level current; the others select the levels they put in
+// (Paste with the level before them, whose tiles it replaces) and make the first current. The step
+// keeps the selection before it, which undo gives back. Refused, as the model refuses, when the
+// pack would pass its limit of added levels.
 class InsertLevelsCommand : public PackCommand {
  public:
+  // replaceBefore: Paste's new tiles for the level before at, which stays current.
   InsertLevelsCommand(PackDocument& document, int at, std::vector<LevelTiles> levels,
-                      LevelInsertion kind);
+                      LevelInsertion kind, std::optional<LevelTiles> replaceBefore = {});
 
   bool Do() override;
   void Undo() override;
@@ -23,7 +28,12 @@ class InsertLevelsCommand : public PackCommand {
  private:
   int at_;
   std::vector<LevelTiles> levels_;
+  LevelInsertion kind_;
+  // Paste: the level before at_, after and before the step.
+  std::optional<LevelTiles> replaceBefore_;
+  std::optional<LevelTiles> formerBefore_;
   int formerCurrent_;
+  std::vector<int> formerSelection_;
 };
 
 }  // namespace quilvo

@@ -5,12 +5,15 @@
 namespace quilvo {
 
 namespace {
-QString StepName(LevelReordering kind) {
+QString StepName(LevelReordering kind, std::size_t count) {
+  const bool one = count == 1;
   switch (kind) {
     case LevelReordering::MoveEarlier:
-      return QStringLiteral("Move Level Earlier");
+      return one ? QStringLiteral("Move Level Earlier") : QStringLiteral("Move Levels Earlier");
     case LevelReordering::MoveLater:
-      return QStringLiteral("Move Level Later");
+      return one ? QStringLiteral("Move Level Later") : QStringLiteral("Move Levels Later");
+    case LevelReordering::Drag:
+      return one ? QStringLiteral("Move Level") : QStringLiteral("Move Levels");
   }
   return {};
 }
@@ -18,20 +21,23 @@ QString StepName(LevelReordering kind) {
 
 ReorderLevelsCommand::ReorderLevelsCommand(PackDocument& document, int first,
                                            std::vector<int> order, int current,
-                                           LevelReordering kind)
+                                           LevelReordering kind, std::vector<int> selection)
     : PackCommand(document),
       first_(first),
       order_(std::move(order)),
       current_(current),
-      formerCurrent_(document.CurrentLevel()) {
-  setText(StepName(kind));
+      selection_(std::move(selection)),
+      formerCurrent_(document.CurrentLevel()),
+      formerSelection_(document.SelectedLevels()) {
+  setText(StepName(kind, selection_.size()));
 }
 
 bool ReorderLevelsCommand::Do() {
   if (!document_.MutableLevels().ReorderLevels(first_, order_)) return false;
   document_.Changed({.current = current_,
                      .firstLevel = first_,
-                     .lastLevel = first_ + static_cast<int>(order_.size()) - 1});
+                     .lastLevel = first_ + static_cast<int>(order_.size()) - 1,
+                     .selection = selection_});
   return true;
 }
 
@@ -44,7 +50,8 @@ void ReorderLevelsCommand::Undo() {
   document_.MutableLevels().ReorderLevels(first_, back);
   document_.Changed({.current = formerCurrent_,
                      .firstLevel = first_,
-                     .lastLevel = first_ + static_cast<int>(order_.size()) - 1});
+                     .lastLevel = first_ + static_cast<int>(order_.size()) - 1,
+                     .selection = formerSelection_});
 }
 
 }  // namespace quilvo

@@ -22,6 +22,8 @@ struct TwipsBox {
 inline constexpr int CellOriginTwips = 120;
 inline constexpr int CellPitchTwips = 360;
 inline constexpr int CellSizeTwips = 375;
+// The black border of a cell, and of the overlay; the outline of a cell inside it is as wide.
+inline constexpr int CellBorderTwips = 15;
 
 constexpr int CellLeftTwips(int tile) {
   return CellOriginTwips + CellPitchTwips * (tile % GridColumns);
@@ -61,11 +63,35 @@ inline constexpr TwipsBox LevelCaptionBox = {120, 4680, 7215, 285};
 inline constexpr int ClientWidthTwips = 7455;
 inline constexpr int ClientHeightTwips = 5070;
 
+// The zooms of the level area, in percent, smallest first: every position and size of the layout
+// is its twips times the zoom, in whole pixels rounded down (at 100 % every value is a whole number
+// of pixels, so nothing is rounded).
+inline constexpr int ZoomSteps[] = {100, 150, 200, 300};
+inline constexpr int ActualSizeZoom = 100;
+
+constexpr int ZoomedPixels(int twips, int zoom) { return twips * zoom / (TwipsPerPixel * 100); }
+// A point reported in pixels at a zoom, back in twips.
+constexpr double ZoomedPixelsToTwips(double pixels, int zoom) {
+  return pixels * TwipsPerPixel * 100 / zoom;
+}
+
 static_assert(GridBox.left + GridBox.width == 7335 && GridBox.top + GridBox.height == 4095);
 static_assert(CellLeftTwips(1) == 480 && CellLeftTwips(19) == 6960 && CellTopTwips(20) == 480 &&
               CellTopTwips(200) == 3720);
 // Every value of the layout is a whole number of pixels.
 static_assert(CellOriginTwips % TwipsPerPixel == 0 && CellPitchTwips % TwipsPerPixel == 0 &&
-              CellSizeTwips % TwipsPerPixel == 0);
+              CellSizeTwips % TwipsPerPixel == 0 && CellBorderTwips == TwipsPerPixel);
+// At every zoom the cells keep a whole pitch and overlap their neighbours by their border, so that
+// neighbouring borders still fall on one line.
+static_assert([] {
+  for (const int zoom : ZoomSteps) {
+    if (CellPitchTwips * zoom % (TwipsPerPixel * 100) != 0) return false;
+    if (ZoomedPixels(CellSizeTwips, zoom) - ZoomedPixels(CellPitchTwips, zoom) !=
+        ZoomedPixels(CellBorderTwips, zoom)) {
+      return false;
+    }
+  }
+  return true;
+}());
 
 }  // namespace quilvo

@@ -720,11 +720,129 @@ def saving_and_recovery_scenario(screen, workdir):
         raise Failure("a recovery copy was left after Discard")
 
 
+def find_thumbnails(screen):
+    """The level overview's thumbnails on the screen: the first one's top-left pixel, the pitch
+    between neighbours across and down, and how many a line holds. Each thumbnail is a block of
+    the levels' two colours (its ring blank), right of the level area."""
+    width, pixels = screen.screenshot()
+    def colour(x, y):
+        i = 3 * (y * width + x)
+        return tuple(pixels[i:i + 3])
+    def tile(x, y):
+        return colour(x, y) in (NAVY, RED)
+    area_right = screen.left + GRID_ORIGIN + 20 * CELL_PITCH + 20
+    first = None
+    for y in range(screen.top, screen.top + 200):
+        xs = [x for x in range(area_right, min(width, area_right + 400)) if tile(x, y)]
+        if xs:
+            first = (xs[0], y)
+            break
+    if not first:
+        raise Failure("no thumbnail found right of the level area")
+    x0, y0 = first
+    x = x0
+    while tile(x, y0 + 2):
+        x += 1
+    across = next((x1 for x1 in range(x, x + 60) if tile(x1, y0 + 2)), None)
+    y = y0
+    while tile(x0 + 2, y):
+        y += 1
+    down = next((y1 for y1 in range(y, y + 60) if tile(x0 + 2, y1)), None)
+    if across is None or down is None:
+        raise Failure(f"the thumbnails' grid was not found from {first}")
+    columns = 1
+    while tile(x0 + columns * (across - x0) + 2, y0 + 2):
+        columns += 1
+    return x0, y0, across - x0, down - y0, columns
+
+
+def overview_scenario(screen, workdir):
+    """The level overview with the real mouse: a click shows a level, Shift+click selects a run,
+    Ctrl+click adds a level, Delete in the overview deletes the selected ones, and a drag moves a
+    level; the saved file holds the levels in their new order."""
+    # Ten levels, level j with tile 21 + j painted, opened with Ctrl+O.
+    levels = [{21 + j} for j in range(10)]
+    with open(os.path.join(workdir, "PACK10.8xp"), "wb") as f:
+        f.write(expected_file(b"PACK10", b"Overview", levels))
+    screen.click(240, 321)
+    screen.keys("ctrl+o")
+    screen.wait_for_dialog("Open")
+    screen.type("PACK10.8xp")
+    screen.keys("Return")
+    screen.wait_for_title("PACK10.8xp \u2014 Quilvo Level Editor")
+    screen.wait_until_cells(grid(levels[0]), "level 0 of the opened pack")
+    time.sleep(0.3)  # the overview draws its thumbnails
+    x0, y0, across, down, columns = find_thumbnails(screen)
+
+    def middle(level):
+        return (str(x0 + across * (level % columns) + 40), str(y0 + down * (level // columns) + 22))
+
+    def left_edge(level):
+        return (str(x0 + across * (level % columns) + 4), str(y0 + down * (level // columns) + 22))
+
+    def click(level, modifier=None):
+        if modifier:
+            screen.xdotool("mousemove", *middle(level), "keydown", modifier, "click", "1",
+                           "keyup", modifier)
+        else:
+            screen.xdotool("mousemove", *middle(level), "click", "1")
+
+    # A click shows the level; Shift+click selects the run from it; Delete takes the run out and
+    # one Ctrl+Z brings it all back.
+    click(3)
+    screen.wait_until_cells(grid(levels[3]), "level 3 after a click on its thumbnail")
+    click(5, "shift")
+    screen.wait_until_cells(grid(levels[5]), "level 5 after a Shift+click")
+    screen.keys("Delete")
+    screen.wait_until_cells(grid(levels[6]), "the level after the deleted run")
+    screen.save_screenshot("e2e-overview-run-deleted.png")
+    screen.keys("ctrl+z")
+    screen.wait_until_cells(grid(levels[5]), "the run back after one undo")
+
+    # A drag of level 0's thumbnail to the gap before level 3's: 1, 2, 0, 3, ...
+    start = middle(0)
+    end = left_edge(3)
+    screen.xdotool("mousemove", *start, "mousedown", "1")
+    steps = 8
+    for step in range(1, steps + 1):
+        x = int(start[0]) + (int(end[0]) - int(start[0])) * step // steps
+        y = int(start[1]) + (int(end[1]) - int(start[1])) * step // steps
+        screen.xdotool("mousemove", str(x), str(y))
+        time.sleep(0.03)
+    screen.save_screenshot("e2e-overview-dragging.png")
+    screen.xdotool("mouseup", "1")
+    screen.wait_until_cells(grid(levels[0]), "the dragged level shown where it was dropped")
+    order = [1, 2, 0] + list(range(3, 10))
+
+    # A click and a Ctrl+click select two levels apart; Delete takes both.
+    click(7)
+    screen.wait_until_cells(grid(levels[order[7]]), "the level at position 7")
+    click(9, "ctrl")
+    screen.wait_until_cells(grid(levels[order[9]]), "the level at position 9 after a Ctrl+click")
+    screen.keys("Delete")
+    order = [n for i, n in enumerate(order) if i not in (7, 9)]
+
+    screen.keys("ctrl+shift+s")
+    screen.wait_for_dialog("Save")
+    screen.keys("ctrl+a")
+    screen.type("MOVED")
+    screen.keys("Return")
+    path = os.path.join(workdir, "MOVED.8xp")
+    expected = expected_file(b"MOVED", b"Overview", [levels[n] for n in order])
+    def saved():
+        if not os.path.exists(path):
+            return False, "no file"
+        with open(path, "rb") as f:
+            data = f.read()
+        return data == expected, data.hex()
+    wait_for(f"{path} with the levels in the order {order}", saved)
+
+
 # Each scenario with the environment its editor starts in. One starts with every start-up step on
 # the main thread, as QUILVO_EARLY_START=0 asks.
 SCENARIOS = ((scenario, {}), (scenario_hostile_input, {}),
              (level_scenario, {"QUILVO_EARLY_START": "0"}), (tools_scenario, {}),
-             (saving_and_recovery_scenario, {}))
+             (saving_and_recovery_scenario, {}), (overview_scenario, {}))
 
 
 def main():

@@ -66,6 +66,13 @@ class FakeDialogs : public Dialogs {
     abouts.push_back({text, title});
   }
   void ShowAboutQt() override { ++aboutQts; }
+  std::optional<int> AskLevelNumber(int current, int count) override {
+    levelQuestions.push_back({current, count});
+    if (levelAnswers.empty()) return std::nullopt;
+    const std::optional<int> answer = levelAnswers.front();
+    levelAnswers.pop_front();
+    return answer;
+  }
   SaveChangesAnswer AskToSaveChanges(const QString& question) override {
     questions.push_back(question);
     if (questionAnswers.empty()) return SaveChangesAnswer::Discard;
@@ -117,6 +124,10 @@ class FakeDialogs : public Dialogs {
   std::deque<OutsideChangeAnswer> outsideChangeAnswers;
   std::vector<QString> replaceQuestions;
   std::deque<ReplaceAnswer> replaceAnswers;
+  // Go to Level: the answers in order (none left, or empty, is a cancel), and what was asked:
+  // the current number and the count.
+  std::deque<std::optional<int>> levelAnswers;
+  std::vector<std::pair<int, int>> levelQuestions;
 
  private:
   template <typename Answer>

@@ -117,14 +117,28 @@ TEST_F(GridKeyboardTest, EachToolsKeyChoosesItWhileTheGridHasTheFocus) {
   EXPECT_EQ(Stack().count(), 0);
 }
 
+// The overview, where the levels are chosen, takes the tools' keys too.
+TEST_F(GridKeyboardTest, TheToolsKeysWorkInTheOverview) {
+  QWidget* overview = Find<QWidget>("levelOverview");
+  overview->setFocus();
+  ASSERT_EQ(Focus(), overview);
+  Key(Qt::Key_E);
+  EXPECT_EQ(ActiveTool(), "eraserAction");
+  Key(Qt::Key_R, Qt::ShiftModifier);
+  EXPECT_EQ(ActiveTool(), "filledRectangleAction");
+  EXPECT_EQ(Stack().count(), 0);
+}
+
 // With the keyboard alone: Tab goes round the controls to the grid, whose cursor starts at the
 // interior's top left; the arrows move it and Space or Enter paints the tile under it.
 TEST_F(GridKeyboardTest, TabReachesTheGridWhereTheArrowsAndSpacePaint) {
-  const std::vector<QWidget*> order = {scroller, add, remove, overlay, caption};
+  const std::vector<QWidget*> order = {
+      scroller, add, remove, overlay, Find<QWidget>("levelOverview"), caption};
   for (QWidget* next : order) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focus(), next) << next->objectName().toStdString();
   }
+  Key(Qt::Key_Backtab);
   Key(Qt::Key_Backtab);
   ASSERT_EQ(Focus(), overlay);
   EXPECT_EQ(cells->OutlinedTile(), T(1, 1));
@@ -236,6 +250,7 @@ TEST_F(GridKeyboardTest, SpaceDrawsAShapeBetweenTwoTilesAndEscapeCancelsIt) {
   EXPECT_TRUE(cells->Preview().none());
   EXPECT_EQ(Stack().count(), 1);
 
+  caption->setFocus();
   Key(Qt::Key_F);  // not the grid's: the caption box has the focus now
   EXPECT_EQ(ActiveTool(), "rectangleAction");
   overlay->setFocus();

@@ -16,6 +16,7 @@
 #include "formats/level_pack.h"
 #include "formats/level_text.h"
 #include "formats/variable_file.h"
+#include "numbered_pack.h"
 #include "pack_state.h"
 #include "temp_dir.h"
 
@@ -26,19 +27,6 @@ using Message = FakeDialogs::Message;
 
 const Message AddRefused{"You cannot add any more levels to this set.", "Quilvo"};
 const Message DeleteRefused{"You cannot delete the last level in this set.", "Quilvo"};
-
-// Level j shows j in binary on the first eight interior tiles, so that every level differs from
-// every other; level 0 is blank.
-LevelSet NumberedPack(int levelCount) {
-  LevelSet levels;
-  levels.SetLastLevelIndex(levelCount - 1);
-  for (int j = 0; j < levelCount; ++j) {
-    for (int bit = 0; bit < 8; ++bit) {
-      if (j >> bit & 1) levels.SetTile(j, InteriorTile(bit), PaintedColour);
-    }
-  }
-  return levels;
-}
 
 // A level whose text is known: the first row and the left column painted.
 const std::string SampleText =
@@ -121,6 +109,7 @@ TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
                         {nullptr, "", ""},
                         {"copyLevelAction", "Copy Level", "Ctrl+Shift+C"},
                         {"pasteLevelAction", "Paste Level", "Ctrl+Shift+V"},
+                        {"pasteAsNewLevelsAction", "Paste as New Levels", "Ctrl+Alt+V"},
                         {nullptr, "", ""},
                         {"shiftUpAction", "Shift Up", ""},
                         {"shiftDownAction", "Shift Down", ""},

@@ -14,9 +14,11 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toLocal8Bit());
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(true);  // Qt's file dialog keeps its history out of ~/.config
-  // Test mode would put every process's settings in one ~/.qttest folder: each keeps its own.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                     home.path() + QStringLiteral("/config"));
+  // Test mode would also move the editor's settings to ~/.qttest, which every test process shares:
+  // they stay in this process's own folder.
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, home.path() + QStringLiteral("/config"));
+  }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

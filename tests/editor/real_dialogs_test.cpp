@@ -2,10 +2,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +17,7 @@
 #include "editor/frm_main.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_store.h"
+#include "formats/level_pack.h"
 #include "formats/variable_file.h"
 #include "temp_dir.h"
 
@@ -197,6 +201,37 @@ TEST_F(RealDialogsTest, AsksWithRecoverDiscardAndNotNowAboutACopyLeftBehind) {
   EXPECT_EQ(window.Levels().GetTile(0, 30), PaintedColour);
   EXPECT_EQ(window.windowTitle(), "LEVELS1.8xp[*] \u2014 Quilvo Level Editor");
   EXPECT_TRUE(window.isWindowModified());
+}
+
+// Go to Level: the number shown selected, so that typing replaces it, and Enter goes there.
+TEST_F(RealDialogsTest, GoToLevelAsksForANumberWithTheCurrentOneSelected) {
+  LevelSet pack;
+  pack.SetLastLevelIndex(59);
+  ASSERT_EQ(WriteVar(dir / "SIXTY.8xp", "SIXTY.8xp", EncodeLevelPack(pack)), std::nullopt);
+  window.OpenFile(QString::fromStdString((dir / "SIXTY.8xp").string()));
+  window.findChild<QScrollBar*>("lvlScroller")->setValue(37);
+  bool seen = false;
+  WhenModal<QInputDialog>(
+      [](QInputDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Go to Level");
+        EXPECT_EQ(dialog->labelText(), "Level (1\u201360):");
+        auto* number = dialog->findChild<QSpinBox*>();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->minimum(), 1);
+        EXPECT_EQ(number->maximum(), 60);
+        EXPECT_EQ(number->value(), 38);
+        auto* text = number->findChild<QLineEdit*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->selectedText(), "38");
+        EXPECT_TRUE(number->hasFocus());
+        QTest::keyClicks(text, "12");
+        QTest::keyClick(text, Qt::Key_Return);
+      },
+      &seen);
+  window.findChild<QAction*>("goToLevelAction")->trigger();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(window.Levels().CurrentLevel(), 11);
+  EXPECT_EQ(window.findChild<QLabel*>("statusLevel")->text(), "Level 12 of 60");
 }
 
 }  // namespace

@@ -176,5 +176,27 @@ TEST_F(TransformsTest, TheDocumentTransformsAListOfLevelsInOneStep) {
   EXPECT_EQ(StateOf(levels()), after);
 }
 
+// With several levels selected in the overview, an item transforms them all in one step, and
+// undo gives back every one of them with the selection.
+TEST_F(TransformsTest, AnItemActsOnEverySelectedLevel) {
+  PackDocument& document = window->Document();
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(add, Qt::LeftButton);
+  const LevelTiles board = Board(Original);
+  for (const int level : {0, 1, 3}) document.MutableLevels().SetLevel(level, board);
+  document.SetSelection({0, 3}, 3);
+  const PackState before = StateOf(levels());
+
+  Action("shiftUpAction")->trigger();
+  EXPECT_EQ(Stack().count(), 4);
+  EXPECT_EQ(levels().Level(0), ShiftedLevel(board, ShiftDirection::Up));
+  EXPECT_EQ(levels().Level(1), board);
+  EXPECT_EQ(levels().Level(3), ShiftedLevel(board, ShiftDirection::Up));
+  EXPECT_EQ(document.SelectedLevels(), (std::vector<int>{0, 3}));
+  ExpectCellsShowCurrentLevel();
+  Stack().undo();
+  EXPECT_EQ(StateOf(levels()), before);
+  EXPECT_EQ(document.SelectedLevels(), (std::vector<int>{0, 3}));
+}
+
 }  // namespace
 }  // namespace quilvo::testing

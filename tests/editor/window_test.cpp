@@ -110,7 +110,8 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
     if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget);
     widget = widget->nextInFocusChain();
   } while (widget != caption);
-  EXPECT_EQ(order, (std::vector<QWidget*>{caption, scroller, add, remove, overlay}));
+  EXPECT_EQ(order, (std::vector<QWidget*>{caption, scroller, add, remove, overlay,
+                                          Find<QWidget>("levelOverview")}));
 }
 
 TEST_F(WindowTest, AltFOpensTheFileMenu) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace quilvo {
 namespace {
@@ -143,6 +145,86 @@ TEST(LevelText, SaysWhatIsWrongWithText) {
     SCOPED_TRACE(c.name);
     const LevelTextResult read = LevelFromText(c.text);
     EXPECT_FALSE(read.level);
+    EXPECT_EQ(read.error, c.error);
+    // Text that can only be one level is judged alike when several are allowed.
+    const LevelsTextResult several = LevelsFromText(c.text);
+    EXPECT_TRUE(several.levels.empty());
+    EXPECT_EQ(several.error, c.error);
+  }
+}
+
+// Three levels that differ: the sample, a blank one and the sample inverted.
+std::vector<LevelTiles> ThreeLevels() {
+  return {SampleLevelRead(), BlankLevel(), InvertedLevel(SampleLevelRead())};
+}
+
+TEST(LevelsText, WritesEachLevelWithOneEmptyLineBetweenAndReadsThemBack) {
+  const std::vector<LevelTiles> levels = ThreeLevels();
+  const std::string text = LevelsToText(levels);
+  EXPECT_EQ(text,
+            LevelToText(levels[0]) + "\n" + LevelToText(levels[1]) + "\n" + LevelToText(levels[2]));
+  EXPECT_EQ(LevelsToText(std::span(levels).first(1)), LevelToText(levels[0]));
+  EXPECT_EQ(LevelsToText({}), "");
+
+  for (const std::size_t count : {1u, 2u, 3u}) {
+    SCOPED_TRACE(count);
+    const LevelsTextResult read = LevelsFromText(LevelsToText(std::span(levels).first(count)));
+    EXPECT_EQ(read.levels, std::vector<LevelTiles>(levels.begin(), levels.begin() + count));
+    EXPECT_TRUE(read.error.empty());
+  }
+  // As many as a pack holds.
+  const std::vector<LevelTiles> full(LevelSlotCount, SampleLevelRead());
+  EXPECT_EQ(LevelsFromText(LevelsToText(full)).levels, full);
+}
+
+TEST(LevelsText, AcceptsWhatEditorsAndClipboardsChange) {
+  const std::string text = LevelsToText(ThreeLevels());
+  std::string crlf;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    crlf += text.substr(start, end - start) + " \r\n";
+    start = end + 1;
+  }
+  const GoodText cases[] = {
+      {"WindowsLineEndsAndBlanks", crlf},
+      {"NoNewlineAtTheEnd", text.substr(0, text.size() - 1)},
+      {"BlankLinesAtTheEnd", text + "\n\n \n"},
+      {"ByteOrderMark", "\xEF\xBB\xBF" + text},
+      {"SpacesOnTheEmptyLines",
+       [&] {
+         std::string spaced = text;
+         for (std::size_t at = spaced.find("\n\n"); at != std::string::npos;
+              at = spaced.find("\n\n", at + 3)) {
+           spaced.insert(at + 1, "\t ");
+         }
+         return spaced;
+       }()},
+  };
+  for (const GoodText& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LevelsTextResult read = LevelsFromText(c.text);
+    EXPECT_EQ(read.levels, ThreeLevels()) << read.error;
+  }
+}
+
+TEST(LevelsText, SaysWhatIsWrongWithTextOfSeveralLevels) {
+  const std::string good = Lines(9);
+  const BadText cases[] = {
+      {"TwoEmptyLinesBetween", good + "\n\n" + good,
+       "The text has 20 lines; each level has 9, with one empty line between two levels."},
+      {"NoEmptyLineBetween", good + good + Lines(1),
+       "Line 10 should be empty: it comes between level 1 and level 2."},
+      {"TheThirdLevelALineShort", good + "\n" + good + "\n" + Lines(8) + "\n" + Lines(10),
+       "Line 29 has 0 characters; a level line has 18."},
+      {"ALetterInTheSecondLevel", good + "\n" + Lines(2) + "..x\n" + Lines(6),
+       "Line 13 holds \u201Cx\u201D at column 3; only # and . are allowed."},
+      {"AShortLineInTheSecondLevel", good + "\n" + Lines(8) + "#.#\n",
+       "Line 19 has 3 characters; a level line has 18."},
+  };
+  for (const BadText& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LevelsTextResult read = LevelsFromText(c.text);
+    EXPECT_TRUE(read.levels.empty());
     EXPECT_EQ(read.error, c.error);
   }
 }
