@@ -103,6 +103,10 @@ class frmMain : public QMainWindow {
   // File > Export (frm_main_export.cpp): the level shown, or the whole pack, as a PNG picture.
   void CreateExportMenu();
   void ExportPicture(bool wholePack);
+  // Level > Import Levels: another pack's levels after the current one.
+  void ImportLevels();
+  // The message for a file that holds no pack; a text pack's names the line at fault.
+  void ShowNotAPack(const QString& path, const QString& reason);
   // File > Open Recent: the file opened, or, when it no longer exists, taken off the list with
   // the message that Open gives.
   void OpenRecent(const QString& path);

@@ -73,15 +73,7 @@ void frmMain::OpenFile(const QString& path) {
       ComDlg->ShowMessage(result.message, EditorTitle);
       return;
     case OpenResult::Outcome::NotAPack:
-      // A text pack says on which line it went wrong, so that it can be mended.
-      if (HasPackTextExtension(QFileInfo(path).fileName().toStdString())) {
-        ComDlg->ShowMessage(QStringLiteral("%1 is not a level pack: %2.")
-                                .arg(QFileInfo(path).fileName(), result.message),
-                            QStringLiteral("Error in file"));
-      } else {
-        ComDlg->ShowMessage(QStringLiteral("Invalid File! Please only open Quilvo level files."),
-                            QStringLiteral("Error in file"));
-      }
+      ShowNotAPack(path, result.message);
       return;
     case OpenResult::Outcome::Opened:
       recentFiles_.Add(path);
@@ -138,6 +130,38 @@ bool frmMain::SaveAs() {
   }
   recentFiles_.Add(choice->path);
   return true;
+}
+
+void frmMain::ImportLevels() {
+  const std::optional<FileChoice> choice = ComDlg->ShowOpen(FileFilter);
+  if (!choice) return;
+  const ImportResult result = document_.ImportLevels(choice->path);
+  switch (result.outcome) {
+    case ImportResult::Outcome::Unreadable:
+      ComDlg->ShowMessage(result.message, EditorTitle);
+      return;
+    case ImportResult::Outcome::NotAPack:
+      ShowNotAPack(choice->path, result.message);
+      return;
+    case ImportResult::Outcome::Refused:
+      ShowAddRefusal();
+      return;
+    case ImportResult::Outcome::Imported:
+      if (!result.message.isEmpty()) ComDlg->ShowWarning(result.message, EditorTitle);
+      return;
+  }
+}
+
+void frmMain::ShowNotAPack(const QString& path, const QString& reason) {
+  // A text pack says on which line it went wrong, so that it can be mended.
+  if (HasPackTextExtension(QFileInfo(path).fileName().toStdString())) {
+    ComDlg->ShowMessage(
+        QStringLiteral("%1 is not a level pack: %2.").arg(QFileInfo(path).fileName(), reason),
+        QStringLiteral("Error in file"));
+  } else {
+    ComDlg->ShowMessage(QStringLiteral("Invalid File! Please only open Quilvo level files."),
+                        QStringLiteral("Error in file"));
+  }
 }
 
 void frmMain::OpenRecent(const QString& path) {

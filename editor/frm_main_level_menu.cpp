@@ -51,7 +51,8 @@ void frmMain::CreateLevelMenu() {
   levelMenu_->addSeparator();
   levelMenu_->addActions({clear, invert});
   levelMenu_->addSeparator();
-  levelMenu_->addActions({copyAction_, paste, pasteAsNew});
+  QAction* import = NewAction(this, "importLevelsAction", QStringLiteral("Import Levels\u2026"));
+  levelMenu_->addActions({copyAction_, paste, pasteAsNew, import});
   connect(add, &QAction::triggered, this, &frmMain::cmdAdd_Click);
   connect(deleteAction_, &QAction::triggered, this, &frmMain::cmdDelete_Click);
   connect(duplicateAction_, &QAction::triggered, this, &frmMain::DuplicateLevel);
@@ -62,6 +63,7 @@ void frmMain::CreateLevelMenu() {
   connect(copyAction_, &QAction::triggered, this, &frmMain::CopyLevel);
   connect(paste, &QAction::triggered, this, &frmMain::PasteLevel);
   connect(pasteAsNew, &QAction::triggered, this, &frmMain::PasteAsNewLevels);
+  connect(import, &QAction::triggered, this, &frmMain::ImportLevels);
   AddTransformItems();
 
   // Moving between levels works wherever the focus is, so these belong to the window.

@@ -230,6 +230,30 @@ bool PackDocument::PasteAsNewLevels(std::span<const LevelTiles> levels) {
       LevelInsertion::PasteAsNew));
 }
 
+ImportResult PackDocument::ImportLevels(const QString& path) {
+  // Read aside, so that nothing of this pack changes until its levels go in as one step.
+  LevelSet other;
+  LoadedVariable loaded;
+  const PackReading reading =
+      ReadPackFile(FileSystemPath(path), QFileInfo(path).fileName().toStdString(), other, loaded);
+  switch (reading.outcome) {
+    case PackReading::Outcome::Unreadable:
+      return {ImportResult::Outcome::Unreadable, QString::fromStdString(reading.error)};
+    case PackReading::Outcome::NotAPack:
+      return {ImportResult::Outcome::NotAPack, QString::fromStdString(reading.error)};
+    case PackReading::Outcome::Read:
+      break;
+  }
+  std::vector<LevelTiles> imported;
+  for (int j = 0; j <= other.LastLevelIndex(); ++j) imported.push_back(other.Level(j));
+  if (!Perform(std::make_unique<InsertLevelsCommand>(*this, CurrentLevel() + 1, std::move(imported),
+                                                     LevelInsertion::Import))) {
+    return {ImportResult::Outcome::Refused, QString()};
+  }
+  return {ImportResult::Outcome::Imported,
+          reading.damage ? QString::fromStdString(*reading.damage) : QString()};
+}
+
 bool PackDocument::PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke,
                               PaintStep step) {
   return Perform(std::make_unique<PaintTilesCommand>(*this, level, tiles, colour, stroke, step));

@@ -32,6 +32,15 @@ struct OpenResult {
   QString message;
 };
 
+// How Level > Import Levels came out, for the window to report.
+struct ImportResult {
+  enum class Outcome { Imported, Unreadable, NotAPack, Refused };
+  Outcome outcome = Outcome::Imported;
+  // Unreadable: what went wrong, naming the file. NotAPack: why the data is no pack. Imported:
+  // the warning about a damaged file, or empty.
+  QString message;
+};
+
 // What a command changed, as it tells the document.
 struct PackChange {
   // The level to make current, or -1 to keep the current level.
@@ -89,6 +98,12 @@ class PackDocument : public QObject {
   // Writes a PNG picture, tileSize pixels a tile, of the current level or of the whole pack (one
   // level alone, more as a sheet), replacing the file at path safely.
   [[nodiscard]] FileError ExportPicture(const QString& path, int tileSize, bool wholePack) const;
+
+  // Puts every level of the pack in the file at path after the current one, as one step, the
+  // first of them current and all of them selected; the caption stays this pack's. Refused, as
+  // Add is, when the pack would pass its limit; a file that cannot be read or holds no pack
+  // changes nothing.
+  ImportResult ImportLevels(const QString& path);
 
   // Shows another level, which becomes the selection alone; not a change of the pack.
   void SetCurrentLevel(int level);

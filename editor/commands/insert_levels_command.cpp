@@ -18,6 +18,8 @@ QString StepName(LevelInsertion kind, std::size_t count) {
       return QStringLiteral("Paste Levels");
     case LevelInsertion::PasteAsNew:
       return one ? QStringLiteral("Paste as New Level") : QStringLiteral("Paste as New Levels");
+    case LevelInsertion::Import:
+      return QStringLiteral("Import Levels");
   }
   return {};
 }

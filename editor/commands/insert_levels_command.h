@@ -9,13 +9,13 @@
 namespace quilvo {
 
 // Why levels are put in; each names its step.
-enum class LevelInsertion { Add, Duplicate, Paste, PasteAsNew };
+enum class LevelInsertion { Add, Duplicate, Paste, PasteAsNew, Import };
 
 // Levels put in at a position: a blank one by Add, copies by Duplicate, the clipboard's by Paste
-// and Paste as New. Add makes the new level current; the others select the levels they put in
-// (Paste with the level before them, whose tiles it replaces) and make the first current. The step
-// keeps the selection before it, which undo gives back. Refused, as the model refuses, when the
-// pack would pass its limit of added levels.
+// and Paste as New, another pack's by Import. Add makes the new level current; the others select
+// the levels they put in (Paste with the level before them, whose tiles it replaces) and make the
+// first current. The step keeps the selection before it, which undo gives back. Refused, as the
+// model refuses, when the pack would pass its limit of added levels.
 class InsertLevelsCommand : public PackCommand {
  public:
   // replaceBefore: Paste's new tiles for the level before at, which stays current.

@@ -9,7 +9,9 @@
 #include "formats/file_damage.h"
 #include "formats/level_pack.h"
 #include "formats/level_picture.h"
+#include "formats/pack_file.h"
 #include "formats/variable_file.h"
+#include "pack_state.h"
 #include "temp_dir.h"
 
 namespace quilvo::testing {
@@ -497,6 +499,57 @@ TEST_F(FileAndButtonsTest, ExportWritesTheLevelOrThePackAsAPicture) {
   dialogs->tileSizeAnswers.push_back(8);
   Find<QAction>("exportPackAction")->trigger();  // no answer left: the file dialog is cancelled
   EXPECT_FALSE(std::filesystem::exists(dir / "PACK.png"));
+}
+
+// Level > Import Levels puts another pack's levels after the current one, as one step, within the
+// limit of added levels; the caption stays this pack's.
+TEST_F(FileAndButtonsTest, ImportPutsAnotherPacksLevelsAfterTheCurrentOne) {
+  WritePack(dir / "MINE.8xp", "Mine", 2);  // levels with tiles 21, 22, 23
+  LevelSet other;
+  other.SetLastLevelIndex(1);
+  other.SetTile(0, 102, PaintedColour);
+  other.SetTile(1, 103, PaintedColour);
+  other.SetCaption("Theirs");
+  ASSERT_EQ(WritePackFile(dir / "theirs.txt", "theirs.txt", other), std::nullopt);
+  Open(dir / "MINE.8xp");
+  scroller->setValue(1);
+  const PackState before = StateOf(levels());
+
+  dialogs->openAnswers.push_back(Choice(dir / "theirs.txt"));
+  Find<QAction>("importLevelsAction")->trigger();
+  EXPECT_TRUE(dialogs->messages.empty());
+  EXPECT_EQ(levels().LastLevelIndex(), 4);
+  EXPECT_EQ(levels().CurrentLevel(), 2);
+  EXPECT_EQ(window->Document().SelectedLevels(), (std::vector<int>{2, 3}));
+  for (const auto& [level, tile] : {std::pair{0, 21}, {1, 22}, {2, 102}, {3, 103}, {4, 23}}) {
+    EXPECT_EQ(levels().GetTile(level, tile), PaintedColour) << level;
+  }
+  EXPECT_EQ(levels().Caption(), "Mine");
+  EXPECT_EQ(Find<QAction>("undoAction")->text(), "Undo Import Levels");
+  ExpectCellsShowCurrentLevel();
+  Find<QAction>("undoAction")->trigger();
+  EXPECT_EQ(StateOf(levels()), before);
+
+  // Two levels more than 251 are refused, as Add is, and change nothing; one fits.
+  ClickAdd(247);
+  ASSERT_EQ(levels().LastLevelIndex(), 249);
+  const PackState full = StateOf(levels());
+  dialogs->openAnswers.push_back(Choice(dir / "theirs.txt"));
+  Find<QAction>("importLevelsAction")->trigger();
+  EXPECT_EQ(dialogs->messages, (std::vector<Message>{AddRefused}));
+  EXPECT_EQ(StateOf(levels()), full);
+  other.SetLastLevelIndex(0);
+  ASSERT_EQ(WritePackFile(dir / "ONE.8xp", "ONE.8xp", other), std::nullopt);
+  dialogs->openAnswers.push_back(Choice(dir / "ONE.8xp"));
+  Find<QAction>("importLevelsAction")->trigger();
+  EXPECT_EQ(levels().LastLevelIndex(), 250);
+
+  // A file that is no pack says so, as Open does.
+  dialogs->messages.clear();
+  dialogs->openAnswers.push_back(Choice(dir / "MINE.8xp.missing"));
+  Find<QAction>("importLevelsAction")->trigger();
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(levels().LastLevelIndex(), 250);
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
                         {"copyLevelAction", "Copy Level", "Ctrl+Shift+C"},
                         {"pasteLevelAction", "Paste Level", "Ctrl+Shift+V"},
                         {"pasteAsNewLevelsAction", "Paste as New Levels", "Ctrl+Alt+V"},
+                        {"importLevelsAction", "Import Levels\u2026", ""},
                         {nullptr, "", ""},
                         {"shiftUpAction", "Shift Up", ""},
                         {"shiftDownAction", "Shift Down", ""},
