@@ -10,9 +10,11 @@
 // The window benchmarks run on Qt's offscreen platform unless another one is asked for.
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The windows' recovery copies go to a folder of the run's own, never among the user's.
-  const QTemporaryDir state;
-  qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+  // The windows' settings and recovery copies go to folders of the run's own, never among the
+  // user's, so that every run starts from the defaults.
+  const QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+  qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toLocal8Bit());
   QApplication app(argc, argv);
   tifiles_library_init();
   benchmark::Initialize(&argc, argv);
