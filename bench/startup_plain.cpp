@@ -72,7 +72,8 @@ QIcon Thumbnail() {
   QImage image(Columns, Rows, QImage::Format_RGB32);
   for (int row = 0; row < Rows; ++row) {
     for (int column = 0; column < Columns; ++column) {
-      image.setPixel(column, row, (row * Columns + column) % 7 == 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 128));
+      image.setPixel(column, row,
+                     (row * Columns + column) % 7 == 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 128));
     }
   }
   return QIcon(QPixmap::fromImage(image.scaled(4 * Columns, 4 * Rows)));
@@ -126,9 +127,10 @@ int main(int argc, char* argv[]) {
   toolBar->setIconSize(QSize(16, 16));
   auto* toolGroup = new QActionGroup(&window);
   const std::pair<const char*, QKeySequence> toolItems[] = {
-      {"Toggle Pen", Qt::Key_T},    {"Pen", Qt::Key_B},  {"Eraser", Qt::Key_E},
-      {"Line", Qt::Key_L},          {"Rectangle", Qt::Key_R},
-      {"Filled Rectangle", QKeySequence(Qt::SHIFT | Qt::Key_R)}, {"Fill", Qt::Key_F}};
+      {"Toggle Pen", Qt::Key_T}, {"Pen", Qt::Key_B},
+      {"Eraser", Qt::Key_E},     {"Line", Qt::Key_L},
+      {"Rectangle", Qt::Key_R},  {"Filled Rectangle", QKeySequence(Qt::SHIFT | Qt::Key_R)},
+      {"Fill", Qt::Key_F}};
   for (int i = 0; i < 7; ++i) {
     QAction* tool = tools->addAction(ToolIcon(i), QString::fromLatin1(toolItems[i].first));
     tool->setShortcut(toolItems[i].second);
