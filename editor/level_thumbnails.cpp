@@ -28,7 +28,9 @@ LevelThumbnails::LevelThumbnails(const PackDocument& document, QObject* parent)
     : QAbstractListModel(parent),
       document_(document),
       strip_(GridColumns, GridRows * LevelSlotCount, QImage::Format_RGB32) {
-  strip_.fill(StripPixel(BlankColour));
+  // Not filled: the document tells of every level that comes in, whose rows are drawn then, so
+  // the pages of the others are never touched and the strip takes memory as the pack grows, not
+  // 220 KB at start-up.
   blank_.set();
   count_ = document.LevelCount();
 }

@@ -13,7 +13,7 @@ namespace quilvo {
 class PackDocument;
 
 // The levels of the pack as a list, one row a level in order, for the overview. Each level's
-// thumbnail is kept as 20 x 11 pixels, one a tile, in one image for the whole pack (about 220 KB
+// thumbnail is kept as 20 x 11 pixels, one a tile, in one image for the whole pack (up to 220 KB
 // for 256 levels), so that a stroke changes only the pixels of its tiles. A row's text is the
 // level's number counted from 1, which screen readers read as its name; its description is
 // "blank" for a level with no painted tile. Changed thumbnails are no dataChanged: the overview

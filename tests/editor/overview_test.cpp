@@ -164,6 +164,9 @@ TEST_F(OverviewTest, ThumbnailsFollowStrokesUndoRedoLevelCommandsOpenAndNew) {
   ExpectThumbnailsShowTheLevels();
   step("newAction");
   ASSERT_EQ(view->model()->rowCount(), 1);
+  // A level added past any the pack had before: its thumbnail was never drawn until now.
+  step("addLevelAction");
+  ASSERT_EQ(view->model()->rowCount(), 2);
 }
 
 TEST_F(OverviewTest, AStrokeRepaintsOnlyTheTilesItChangesInTheThumbnail) {
