@@ -34,7 +34,7 @@ struct PackReading {
   };
   Outcome outcome = Outcome::Read;
   // Unreadable: what went wrong, naming the file. NotAPack: why the data is no pack; for a text,
-  // the line and what was expected there ("line 14: expected 18 characters of # and ., found 17").
+  // the line and what was expected there ("line 5: expected 18 characters of # and ., found 17").
   std::string error;
   // Read: what is wrong with a damaged .8xp file, for the user, or nothing when it is sound. A text
   // that is read is whole, so it is never damaged.

@@ -50,7 +50,7 @@ struct PackTextResult {
   // pack.
   std::optional<LevelSet> levels;
   // When levels is empty: where and what is wrong, in UTF-8, such as
-  // "line 14: expected 18 characters of # and ., found 17".
+  // "line 5: expected 18 characters of # and ., found 17".
   std::string error;
 };
 
