@@ -149,13 +149,11 @@ class ZoomSettingsTest : public ::testing::Test {
 };
 
 TEST_F(ZoomSettingsTest, TheZoomAndTheOverviewAreKeptForTheNextStart) {
-  QSize size;
   {
     EditorHarness first;
     first.Find<QAction>("zoomInAction")->trigger();
     first.Find<QAction>("zoomInAction")->trigger();
     first.Find<QAction>("levelOverviewAction")->trigger();
-    size = first.window->size();
     first.window->close();
   }
   EditorHarness next;
@@ -163,6 +161,19 @@ TEST_F(ZoomSettingsTest, TheZoomAndTheOverviewAreKeptForTheNextStart) {
   EXPECT_EQ(next.overlay->geometry(), ZoomedRect(OverlayBox, 200));
   EXPECT_FALSE(next.Find<QDockWidget>("levelOverviewDock")->isVisible());
   EXPECT_FALSE(next.Find<QAction>("levelOverviewAction")->isChecked());
+}
+
+// At a size that fits the test's screen: Qt fits a larger one to the screen as it restores it
+// (Qt 6.8 does so on the offscreen platform's 800 x 600).
+TEST_F(ZoomSettingsTest, TheWindowsSizeIsKeptForTheNextStart) {
+  QSize size;
+  {
+    EditorHarness first;
+    first.window->resize(first.window->size() + QSize(40, 30));
+    size = first.window->size();
+    first.window->close();
+  }
+  EditorHarness next;
   EXPECT_EQ(next.window->size(), size);
 }
 
