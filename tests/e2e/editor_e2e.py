@@ -106,10 +106,23 @@ class Screen:
         started before keeps running."""
         known = set(run("xdotool", "search", "--onlyvisible", "--name", ".", env=self.env,
                         check=False).split())
-        self.editor = subprocess.Popen([self.editor_binary], cwd=self.workdir, env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Its output goes to a file of its own, out of the file dialogs' sight, to be shown when
+        # its window never comes.
+        logs = os.path.join(self.workdir, ".editor-output")
+        os.makedirs(logs, exist_ok=True)
+        output = os.path.join(logs, f"editor-{len(self.editors) + 1}.txt")
+        with open(output, "wb") as log:
+            self.editor = subprocess.Popen([self.editor_binary], cwd=self.workdir, env=self.env,
+                                           stdout=log, stderr=subprocess.STDOUT)
         self.editors.append(self.editor)
-        self.window = wait_for("the editor's window", lambda: self._find_window(known))
+        try:
+            self.window = wait_for("the editor's window", lambda: self._find_window(known))
+        except Failure as failure:
+            state = ("still running" if self.editor.poll() is None
+                     else f"ended with {self.editor.returncode}")
+            with open(output, "rb") as log:
+                said = log.read()[-2000:].decode("utf-8", "replace").strip()
+            raise Failure(f"{failure}; the editor is {state}; it wrote: {said or 'nothing'}") from None
         self.main_windows.append(self.window)
         geometry = run("xdotool", "getwindowgeometry", "--shell", self.window, env=self.env)
         values = dict(line.split("=", 1) for line in geometry.split())
