@@ -74,9 +74,17 @@ class Screen:
         self.editor_binary = editor
         self.workdir = workdir
         read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # As a desktop's X server does, this one never resets itself when its last client leaves
+        # (here, between one xdotool call and the next): an editor connecting while it reset was
+        # now and then refused ("could not connect to display"). What it says goes beside the
+        # editors' output.
+        self.outputs = os.path.join(workdir, ".editor-output")
+        os.makedirs(self.outputs, exist_ok=True)
+        with open(os.path.join(self.outputs, "xvfb.txt"), "wb") as log:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+                 "tcp", "-noreset"],
+                pass_fds=(write_end,), stdout=log, stderr=subprocess.STDOUT)
         os.close(write_end)
         with os.fdopen(read_end) as displays:
             number = displays.readline().strip()
@@ -108,9 +116,7 @@ class Screen:
                         check=False).split())
         # Its output goes to a file of its own, out of the file dialogs' sight, to be shown when
         # its window never comes.
-        logs = os.path.join(self.workdir, ".editor-output")
-        os.makedirs(logs, exist_ok=True)
-        output = os.path.join(logs, f"editor-{len(self.editors) + 1}.txt")
+        output = os.path.join(self.outputs, f"editor-{len(self.editors) + 1}.txt")
         with open(output, "wb") as log:
             self.editor = subprocess.Popen([self.editor_binary], cwd=self.workdir, env=self.env,
                                            stdout=log, stderr=subprocess.STDOUT)
@@ -120,6 +126,8 @@ class Screen:
         except Failure as failure:
             state = ("still running" if self.editor.poll() is None
                      else f"ended with {self.editor.returncode}")
+            if self.xvfb.poll() is not None:
+                state += f", and Xvfb ended with {self.xvfb.returncode}"
             with open(output, "rb") as log:
                 said = log.read()[-2000:].decode("utf-8", "replace").strip()
             raise Failure(f"{failure}; the editor is {state}; it wrote: {said or 'nothing'}") from None
