@@ -349,6 +349,17 @@ def expected_file(name, caption, levels):
             + word(sum(data_section) & 0xFFFF))
 
 
+def wait_for_file(path, expected, what=None):
+    """Waits until the file at path holds exactly the bytes expected."""
+    def holds():
+        if not os.path.exists(path):
+            return False, "no file"
+        with open(path, "rb") as f:
+            data = f.read()
+        return data == expected, data.hex()
+    wait_for(what or f"{path} holding {expected.hex()}", holds)
+
+
 def scenario(screen, workdir):
     level0 = {21, 22, 23, 24, 44}
     level1 = {101, 102, 198}
@@ -391,14 +402,7 @@ def scenario(screen, workdir):
     screen.keys("Return")
     path = os.path.join(workdir, "E2ETEST.8xp")
     expected = expected_file(b"E2ETEST", b"End to end", [level0, level1])
-
-    def saved():
-        if not os.path.exists(path):
-            return False, "no file"
-        with open(path, "rb") as f:
-            data = f.read()
-        return data == expected, data.hex()
-    wait_for(f"{path} holding {expected.hex()}", saved)
+    wait_for_file(path, expected)
     screen.wait_until_cells(grid(level1), "level 1 shown after the save")
     screen.wait_for_title("E2ETEST.8xp \u2014 Quilvo Level Editor")
 
@@ -536,14 +540,7 @@ def level_scenario(screen, workdir):
     path = os.path.join(workdir, "COPIED.8xp")
     caption = b"Quilvo Level File"
     expected = expected_file(b"COPIED", caption, [row, row, level1, set()])
-
-    def saved():
-        if not os.path.exists(path):
-            return False, "no file"
-        with open(path, "rb") as f:
-            data = f.read()
-        return data == expected, data.hex()
-    wait_for(f"{path} holding {expected.hex()}", saved)
+    wait_for_file(path, expected)
     with open(path, "rb") as f:
         data = f.read()
     # The pasted level's record is the copied level's, byte for byte: records follow the 74 bytes
@@ -621,9 +618,7 @@ def tools_scenario(screen, workdir):
     screen.keys("Return")
     path = os.path.join(workdir, "TOOLS.8xp")
     expected = expected_file(b"TOOLS", b"Quilvo Level File", [left_cleared | {keyed}])
-    wait_for(f"{path} with the caption as it was", lambda: (
-        os.path.exists(path) and open(path, "rb").read() == expected,
-        open(path, "rb").read().hex() if os.path.exists(path) else "no file"))
+    wait_for_file(path, expected, f"{path} with the caption as it was")
     screen.save_screenshot("editor-e2e-tools.png")
 
 
@@ -637,16 +632,6 @@ def recovery_copies(workdir):
                 header, _, pack = f.read().partition(b"\n\n")
             copies.append((header.decode().split("\n"), pack))
     return copies
-
-
-def wait_for_file(path, expected):
-    def holds():
-        if not os.path.exists(path):
-            return False, "no file"
-        with open(path, "rb") as f:
-            data = f.read()
-        return data == expected, data.hex()
-    wait_for(f"{path} holding {expected.hex()}", holds)
 
 
 def saving_and_recovery_scenario(screen, workdir):
@@ -850,13 +835,7 @@ def overview_scenario(screen, workdir):
     screen.keys("Return")
     path = os.path.join(workdir, "MOVED.8xp")
     expected = expected_file(b"MOVED", b"Overview", [levels[n] for n in order])
-    def saved():
-        if not os.path.exists(path):
-            return False, "no file"
-        with open(path, "rb") as f:
-            data = f.read()
-        return data == expected, data.hex()
-    wait_for(f"{path} with the levels in the order {order}", saved)
+    wait_for_file(path, expected, f"{path} with the levels in the order {order}")
 
 
 # Each scenario with the environment its editor starts in. One starts with every start-up step on
