@@ -12,12 +12,7 @@ namespace quilvo {
 FileStamp FileStamp::Of(const QString& path) {
   struct stat status = {};
   if (path.isEmpty() || stat(NativeFromPath(path).constData(), &status) != 0) return {};
-  return {true,
-          status.st_dev,
-          status.st_ino,
-          static_cast<std::int64_t>(status.st_size),
-          static_cast<std::int64_t>(status.st_mtim.tv_sec),
-          static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
+  return {FileIdentity::Of(status)};
 }
 
 FileWatch::FileWatch(QObject* parent) : QObject(parent) {
@@ -26,7 +21,22 @@ FileWatch::FileWatch(QObject* parent) : QObject(parent) {
   connect(&settle_, &QTimer::timeout, this, &FileWatch::Check);
 }
 
-void FileWatch::Watch(const QString& path) {
+void FileWatch::Watch(const QString& path) { Watch(path, FileStamp::Of(path)); }
+
+void FileWatch::Watch(const QString& path, const FileIdentity& own) { Watch(path, FileStamp{own}); }
+
+void FileWatch::WatchAsChanged(const QString& path) {
+  Watch(path, FileStamp{});
+  told_ = FileStamp::Of(path);
+  settle_.stop();
+}
+
+bool ModifiedAfter(const FileIdentity& file, const QDateTime& moment) {
+  return file.modifiedSeconds * 1000 + file.modifiedNanoseconds / 1000000 >
+         moment.toMSecsSinceEpoch();
+}
+
+void FileWatch::Watch(const QString& path, const FileStamp& own) {
   // The watches of another file go; those of the same file stay, for Arm to move if need be.
   if (watcher_ && path != path_) {
     const QStringList watched = watcher_->files() + watcher_->directories();
@@ -34,7 +44,7 @@ void FileWatch::Watch(const QString& path) {
     armed_ = {};
   }
   path_ = path;
-  own_ = told_ = FileStamp::Of(path);
+  own_ = told_ = own;
   settle_.stop();
   if (path.isEmpty()) return;
   if (!watcher_) {
@@ -43,12 +53,16 @@ void FileWatch::Watch(const QString& path) {
     connect(watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
     connect(watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
   }
-  Arm(own_);
+  // The watch goes on the file at the path now; should that already be another's, the first
+  // check tells it.
+  const FileStamp now = FileStamp::Of(path);
+  Arm(now);
+  if (now != own_) settle_.start();
 }
 
 bool FileWatch::ChangedOnDisk() const {
   const FileStamp now = FileStamp::Of(path_);
-  return now.exists && now != own_;
+  return now.exists() && now != own_;
 }
 
 void FileWatch::Arm(const FileStamp& now) {
@@ -57,12 +71,13 @@ void FileWatch::Arm(const FileStamp& now) {
   // A watch stays with the file it was put on: a new file at the path needs a new watch, and so
   // does one whose watch went with a removal (a new file may take the old one's inode number).
   const bool watching = watcher_->files().contains(path_);
-  const bool sameFile =
-      now.exists && armed_.exists && now.device == armed_.device && now.inode == armed_.inode;
+  const bool sameFile = now.exists() && armed_.exists() &&
+                        now.file->device == armed_.file->device &&
+                        now.file->inode == armed_.file->inode;
   if (sameFile && watching) return;
   if (watching) watcher_->removePath(path_);
   armed_ = {};
-  if (now.exists && watcher_->addPath(path_)) armed_ = now;
+  if (now.exists() && watcher_->addPath(path_)) armed_ = now;
 }
 
 void FileWatch::Check() {
@@ -71,7 +86,7 @@ void FileWatch::Check() {
   Arm(now);
   if (now == own_ || now == told_) return;
   told_ = now;
-  emit ChangedOutside(!now.exists);
+  emit ChangedOutside(!now.exists());
 }
 
 }  // namespace quilvo

@@ -67,18 +67,24 @@ OpenResult PackDocument::Open(const QString& path) {
   undoStack_.clear();
   SetFilePath(path);
   Replaced();
-  watch_->Watch(path);
+  // The file read is the pack's own, not whatever the path holds by now.
+  watch_->Watch(path, reading.identity);
   return {OpenResult::Outcome::Opened,
           reading.damage ? QString::fromStdString(*reading.damage) : QString()};
 }
 
 FileError PackDocument::Save(const QString& path, const QString& title) {
-  if (FileError error = WritePackFile(FileSystemPath(path), title.toStdString(), levels_)) {
+  FileIdentity written;
+  if (FileError error =
+          WritePackFile(FileSystemPath(path), title.toStdString(), levels_, &written)) {
+    // In place but perhaps not on disk: still this editor's file, not another program's.
+    if (written != FileIdentity{} && path == filePath_) watch_->Watch(path, written);
     return error;
   }
   undoStack_.setClean();
   SetFilePath(path);
-  watch_->Watch(path);
+  // The file written is the pack's own, not whatever the path holds by now.
+  watch_->Watch(path, written);
   return std::nullopt;
 }
 
@@ -97,7 +103,13 @@ void PackDocument::Recover(LeftCopy copy) {
   levels_ = copy.Snapshot().levels;
   SetFilePath(copy.Snapshot().originalPath);
   Replaced();
-  watch_->Watch(filePath_);
+  // A file written after the copy is not the one the lost editor knew: the first Save asks first.
+  const FileStamp now = FileStamp::Of(filePath_);
+  if (now.exists() && ModifiedAfter(*now.file, copy.Written())) {
+    watch_->WatchAsChanged(filePath_);
+  } else {
+    watch_->Watch(filePath_);
+  }
   // The copy is this editor's before the pack counts as modified, so that the next copy replaces
   // it instead of standing beside it.
   recovery_->Adopt(std::move(copy));

@@ -37,30 +37,32 @@ FileError OpenRegularFileForReading(const std::filesystem::path& path, Descripto
 }
 
 FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
-                        std::string& contents) {
+                        std::string& contents, FileIdentity* read) {
   Descriptor file;
   struct stat status = {};
   FileError error = OpenRegularFileForReading(path, file, status);
   const int fd = file.get();
 
   // The size is a hint only: the file may grow or shrink while it is read.
-  std::string read;
-  while (!error && read.size() < maxBytes) {
+  std::string bytes;
+  while (!error && bytes.size() < maxBytes) {
     const std::size_t hint = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-    const std::size_t want = std::min(maxBytes, std::max(hint + 1, read.size() + ReadChunk));
-    const std::size_t got = read.size();
-    read.resize(want);
-    const ssize_t n = ::read(fd, read.data() + got, want - got);
+    const std::size_t want = std::min(maxBytes, std::max(hint + 1, bytes.size() + ReadChunk));
+    const std::size_t got = bytes.size();
+    bytes.resize(want);
+    const ssize_t n = ::read(fd, bytes.data() + got, want - got);
     if (n < 0 && errno == EINTR) {
-      read.resize(got);
+      bytes.resize(got);
       continue;
     }
     if (n < 0) error = "Cannot read " + Quoted(path) + " (" + SystemReason(errno) + ").";
-    read.resize(got + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    bytes.resize(got + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     if (n == 0) break;
   }
   if (error) return error;
-  contents = std::move(read);
+  // What the file is as read, from the open file: its size and time once read to its end.
+  if (read && fstat(fd, &status) == 0) *read = FileIdentity::Of(status);
+  contents = std::move(bytes);
   return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 
 #include "formats/descriptor.h"
 #include "formats/file_error.h"
+#include "formats/file_identity.h"
 
 namespace quilvo {
 
@@ -21,8 +22,9 @@ namespace quilvo {
 
 // Reads up to maxBytes bytes from the start of the file at path into contents: all of it when it
 // is shorter. Fails, leaving contents as it was, when the file cannot be opened or read, or is not
-// a regular file (a folder, FIFO, device or socket); opening never waits for a writer.
+// a regular file (a folder, FIFO, device or socket); opening never waits for a writer. read, when
+// given, takes the identity of the file read, from the open file.
 [[nodiscard]] FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
-                                      std::string& contents);
+                                      std::string& contents, FileIdentity* read = nullptr);
 
 }  // namespace quilvo

@@ -15,7 +15,8 @@ namespace {
 PackReading ReadPackText(const std::filesystem::path& path, LevelSet& levels) {
   PackReading reading;
   std::string text;
-  if (const FileError error = ReadFileStart(path, MaxPackTextFileSize + 1, text)) {
+  if (const FileError error =
+          ReadFileStart(path, MaxPackTextFileSize + 1, text, &reading.identity)) {
     reading.outcome = PackReading::Outcome::Unreadable;
     reading.error = *error;
     return reading;
@@ -54,7 +55,7 @@ PackReading ReadPackFile(const std::filesystem::path& path, std::string_view fil
     return ReadPackText(path, levels);
   }
   PackReading reading;
-  if (const FileError error = ReadVar(path, loaded)) {
+  if (const FileError error = ReadVar(path, loaded, &reading.identity)) {
     reading.outcome = PackReading::Outcome::Unreadable;
     reading.error = *error;
     return reading;
@@ -75,13 +76,14 @@ std::size_t PackFileSize(std::size_t captionBytes, int n) {
 }
 
 FileError WritePackFile(const std::filesystem::path& path, std::string_view fileTitle,
-                        const LevelSet& levels) {
+                        const LevelSet& levels, FileIdentity* written) {
   if (IsPackTextFile(path)) {
     const std::string text = PackToText(levels);
     return ReplaceFileContents(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+        {.written = written});
   }
-  return WriteVar(path, fileTitle, EncodeLevelPack(levels));
+  return WriteVar(path, fileTitle, EncodeLevelPack(levels), written);
 }
 
 }  // namespace quilvo

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/file_error.h"
+#include "formats/file_identity.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
 #include "model/level_set.h"
@@ -39,6 +40,8 @@ struct PackReading {
   // Read: what is wrong with a damaged .8xp file, for the user, or nothing when it is sound. A text
   // that is read is whole, so it is never damaged.
   std::optional<std::string> damage;
+  // Read and NotAPack: the identity of the file as it was read.
+  FileIdentity identity;
 };
 
 // Reads the pack of the file at path into levels, in the form that its name tells: the caption, the
@@ -55,8 +58,9 @@ std::size_t PackFileSize(std::size_t captionBytes, int n);
 // Writes the caption and levels 0..LastLevelIndex in the form that path's name tells, replacing the
 // file at path safely: on failure whatever was there is unchanged. An .8xp file holds the program
 // that the file title names, and is refused before anything is written when the title gives no
-// program name (ProgramNameRule says why); a text needs no such name.
+// program name (ProgramNameRule says why); a text needs no such name. written, when given, takes
+// the identity of the file written (ReplaceFileContents).
 [[nodiscard]] FileError WritePackFile(const std::filesystem::path& path, std::string_view fileTitle,
-                                      const LevelSet& levels);
+                                      const LevelSet& levels, FileIdentity* written = nullptr);
 
 }  // namespace quilvo

@@ -113,8 +113,10 @@ class Folder {
 
   // Syncs the folder's entries, so that a rename is on disk too; false with errno on failure. A
   // folder that may not be read, or a file system that cannot sync folders, leaves nothing to do.
-  bool Sync(int& reason) const {
-    if (!syncable_ || fsync(fd_.get()) == 0 || errno == EINVAL) return true;
+  bool Sync(const ReplaceSeams& seams, int& reason) const {
+    if (!syncable_) return true;
+    const int synced = seams.syncFolder ? seams.syncFolder(fd_.get()) : fsync(fd_.get());
+    if (synced == 0 || errno == EINVAL) return true;
     reason = errno;
     return false;
   }
@@ -234,6 +236,15 @@ class TemporaryFile {
   struct stat status_ = {};
 };
 
+// Whether the name holds another file than the one examined before the new one was written (or a
+// file at all where there was none); a file removed meanwhile loses nothing.
+bool ReplacedMeanwhile(int folder, const std::string& name, bool formerExists,
+                       const struct stat& former) {
+  struct stat now = {};
+  if (fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return !formerExists || FileIdentity::Of(now) != FileIdentity::Of(former);
+}
+
 // Gives the new file the former file's owner and group. An owner or group that the process may
 // not give (EPERM; EINVAL for an id unknown in a user namespace) stays the process's own.
 bool TakeOverOwner(const TemporaryFile& file, const struct stat& former, int& reason) {
@@ -252,11 +263,14 @@ bool TakeOverOwner(const TemporaryFile& file, const struct stat& former, int& re
   return true;
 }
 
-// Writes every byte, reporting errno on failure.
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& reason) {
+// Writes every byte, reporting errno on failure; a write that takes no byte is a full disk.
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes, const ReplaceSeams& seams, int& reason) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t written =
+        seams.write
+            ? static_cast<ssize_t>(seams.write(fd, bytes.data() + done, bytes.size() - done))
+            : write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       reason = written < 0 ? errno : ENOSPC;
@@ -273,12 +287,9 @@ fs::path TemporaryPathBeside(const fs::path& target, std::uint64_t number) {
   return target.parent_path() / TemporaryName(target.filename().string(), number);
 }
 
-FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t> bytes) {
-  return ReplaceFileContents(path, bytes, ReplaceSeams{});
-}
-
 FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t> bytes,
-                              const ReplaceSeams& seams) {
+                              const ReplaceOptions& options) {
+  const ReplaceSeams& seams = options.seams;
   LinkEnd end;
   if (FileError error = FollowLinks(path, end)) return error;
   const fs::path& target = end.path;
@@ -330,10 +341,12 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
     }
   }
   formerFile = Descriptor();
-  const mode_t mode = formerExists ? former.st_mode & ModeBits : NewFileMode(folderPath);
+  const mode_t mode = formerExists             ? former.st_mode & ModeBits
+                      : options.privateNewFile ? TemporaryFileMode
+                                               : NewFileMode(folderPath);
   if (seams.beforeWrite) seams.beforeWrite(folderPath / temporary.name(), temporary.fd());
 
-  if (!WriteAll(temporary.fd(), bytes, reason)) {
+  if (!WriteAll(temporary.fd(), bytes, seams, reason)) {
     return failed("writing the file failed", reason);
   }
   // The final mode only now that the data is in, so that nobody else could open the file before.
@@ -349,14 +362,28 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
     reason = errno;
     return failed("writing the file failed", reason);
   }
+  // The identity of the file as written, from the file itself: once renamed, its name may already
+  // hold another.
+  struct stat asWritten = {};
+  if (fstat(temporary.fd(), &asWritten) != 0) {
+    reason = errno;
+    return failed("writing the file failed", reason);
+  }
   if (!temporary.Close(reason)) return failed("writing the file failed", reason);
+  // Another program that wrote the file while this one was written keeps what it wrote.
+  if (ReplacedMeanwhile(folder.fd(), name, formerExists, former)) {
+    return "Cannot save " + Quoted(path) +
+           ": another program wrote the file while it was being saved. It holds what that "
+           "program wrote; save again to replace it.";
+  }
   if (renameat(folder.fd(), temporary.name().c_str(), folder.fd(), name.c_str()) != 0) {
     reason = errno;
     return failed(formerExists ? "the file cannot be replaced" : "the new file cannot be named",
                   reason);
   }
   temporary.Keep();
-  if (!folder.Sync(reason)) {
+  if (options.written) *options.written = FileIdentity::Of(asWritten);
+  if (!folder.Sync(seams, reason)) {
     return "Cannot save " + Quoted(path) +
            ": the new file is in place, but syncing its folder to disk failed (" +
            SystemReason(reason) + "). Save again to be sure it is kept.";

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "formats/file_error.h"
+#include "formats/file_identity.h"
 
 namespace quilvo {
 
@@ -23,12 +24,28 @@ inline constexpr std::size_t LongestNameKeptInTemporaryName = 255 - 22;
 std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target,
                                           std::uint64_t number);
 
-// Points where tests look into a replacement. Both are optional.
+// Points where tests look into a replacement, or stand in for the system. All are optional.
 struct ReplaceSeams {
   // The numbers of the temporary names to try, in turn; random when empty.
   std::function<std::uint64_t()> nextNumber;
   // Called with the temporary file, open for writing, before any byte is written to it.
   std::function<void(const std::filesystem::path& temporary, int fd)> beforeWrite;
+  // Stands in for write(2) on the temporary file.
+  std::function<long(int fd, const std::uint8_t* bytes, std::size_t count)> write;
+  // Stands in for fsync(2) on the folder after the rename.
+  std::function<int(int folderFd)> syncFolder;
+};
+
+// How a replacement goes beyond the usual. All are optional.
+struct ReplaceOptions {
+  // Takes the identity of the new file, taken from it while it was still open before the rename,
+  // so that a file another program puts at the name at any moment afterwards is never taken for
+  // this one; set whenever the new file is in place, also when the folder's sync failed.
+  FileIdentity* written = nullptr;
+  // A file made anew is its owner's alone (mode 0600), whatever the umask or the folder's default
+  // access control list would give.
+  bool privateNewFile = false;
+  ReplaceSeams seams = {};
 };
 
 // Makes the file at path hold exactly bytes. A chain of symbolic links is followed to the file it
@@ -44,12 +61,11 @@ struct ReplaceSeams {
 // is not an ordinary file (refused before it is opened), a chain of links that loops or is longer
 // than MaxLinksFollowed, when the former file's access control list cannot be kept, or when
 // creating, writing or renaming fails; the former file is then unchanged and nothing but the
-// temporary file that this call created is removed. Fails too when syncing the folder fails after
-// the rename, with the new file in place.
-[[nodiscard]] FileError ReplaceFileContents(const std::filesystem::path& path,
-                                            std::span<const std::uint8_t> bytes);
+// temporary file that this call created is removed. A write that makes no progress is a full disk.
+// Fails too when syncing the folder fails after the rename, with the new file in place, and when
+// another program wrote the file while the new one was written (what it wrote is kept).
 [[nodiscard]] FileError ReplaceFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes,
-                                            const ReplaceSeams& seams);
+                                            const ReplaceOptions& options = {});
 
 }  // namespace quilvo

@@ -104,7 +104,7 @@ Bytes VariableFileBytes(std::string_view programName, std::span<const std::uint8
 }
 
 FileError WriteVar(const fs::path& path, std::string_view fileTitle,
-                   std::span<const std::uint8_t> payload) {
+                   std::span<const std::uint8_t> payload, FileIdentity* written) {
   const std::optional<std::string> name = ProgramNameFromTitle(fileTitle);
   if (!name) return "Cannot save " + Quoted(path) + ": " + ProgramNameRule(fileTitle);
   if (payload.size() > MaxPayloadSize) {
@@ -112,10 +112,11 @@ FileError WriteVar(const fs::path& path, std::string_view fileTitle,
            std::to_string(payload.size()) + " bytes, more than the " +
            std::to_string(MaxPayloadSize) + " that a file can hold. Shorten the caption.";
   }
-  return ReplaceFileContents(path, BuildVariableFile(Bytes(name->begin(), name->end()), payload));
+  return ReplaceFileContents(path, BuildVariableFile(Bytes(name->begin(), name->end()), payload),
+                             {.written = written});
 }
 
-FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
+FileError ReadVar(const fs::path& Path, LoadedVariable& variable, FileIdentity* read) {
   Descriptor file;
   struct stat status = {};
   if (FileError error = OpenRegularFileForReading(Path, file, status)) return error;
@@ -148,6 +149,7 @@ FileError ReadVar(const fs::path& Path, LoadedVariable& variable) {
   variable.RawData.assign(RawDataSize + 1, 0);
   std::copy(data, data + present, variable.RawData.begin() + 1);
   variable.FileHead = std::move(head);
+  if (read && fstat(file.get(), &status) == 0) *read = FileIdentity::Of(status);
   return std::nullopt;
 }
 

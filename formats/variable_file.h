@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/file_error.h"
+#include "formats/file_identity.h"
 #include "formats/latin1.h"
 #include "formats/program_name.h"
 
@@ -112,14 +113,17 @@ Bytes VariableFileBytes(std::string_view programName, std::span<const std::uint8
 // Writes the payload as a protected program named ProgramNameFromTitle(fileTitle), replacing any
 // file at path. The file is complete (76 + payload bytes) or, on failure, whatever was at path is
 // unchanged. Fails before writing anything when the title gives no program name or the payload is
-// longer than MaxPayloadSize.
+// longer than MaxPayloadSize. written, when given, takes the new file's identity
+// (ReplaceFileContents).
 [[nodiscard]] FileError WriteVar(const std::filesystem::path& path, std::string_view fileTitle,
-                                 std::span<const std::uint8_t> payload);
+                                 std::span<const std::uint8_t> payload,
+                                 FileIdentity* written = nullptr);
 
 // Reads the first variable of the file at Path into variable, by fixed positions, validating
 // nothing; bytes past the end of the file read as 0. Fails, leaving variable as it was, when the
 // file cannot be opened or read, or is not a regular file (a folder, FIFO, device or socket);
-// opening never waits for a writer.
-[[nodiscard]] FileError ReadVar(const std::filesystem::path& Path, LoadedVariable& variable);
+// opening never waits for a writer. read, when given, takes the identity of the file read.
+[[nodiscard]] FileError ReadVar(const std::filesystem::path& Path, LoadedVariable& variable,
+                                FileIdentity* read = nullptr);
 
 }  // namespace quilvo

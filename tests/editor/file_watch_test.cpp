@@ -3,8 +3,15 @@
 #include <QAction>
 #include <QTest>
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "editor/file_watch.h"
 #include "editor_fixture.h"
@@ -28,6 +35,65 @@ std::vector<std::uint8_t> PackBytes(const std::string& caption) {
 }
 
 using Told = FakeDialogs::Told;
+
+// Another program that replaces the file with its own each time a save renames a new file in,
+// after a pause: as soon as it learns of the rename, or later.
+class Racer {
+ public:
+  Racer(const fs::path& file, std::chrono::microseconds pause, std::vector<std::uint8_t> bytes)
+      : file_(file), pause_(pause), bytes_(std::move(bytes)) {
+    notify_ = inotify_init1(IN_CLOEXEC);
+    EXPECT_GE(inotify_add_watch(notify_, file.parent_path().c_str(), IN_MOVED_TO), 0);
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~Racer() {
+    stop_ = true;
+    thread_.join();
+    close(notify_);
+  }
+  Racer(const Racer&) = delete;
+  Racer& operator=(const Racer&) = delete;
+
+  // Waits until the racer has replaced the file count times; false after 5 s.
+  bool WaitForReplacements(int count) const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (replaced_ < count) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+  }
+
+ private:
+  void Run() {
+    bool ownRename = false;
+    alignas(inotify_event) char buffer[4096];
+    while (!stop_) {
+      pollfd ready{notify_, POLLIN, 0};
+      if (poll(&ready, 1, 20) <= 0) continue;
+      const ssize_t got = read(notify_, buffer, sizeof buffer);
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        if (event->len == 0 || file_.filename() != event->name) continue;
+        if (std::exchange(ownRename, false)) continue;
+        std::this_thread::sleep_for(pause_);
+        WriteBytes(file_.parent_path() / "racer.tmp", bytes_);
+        std::rename((file_.parent_path() / "racer.tmp").c_str(), file_.c_str());
+        ownRename = true;
+        ++replaced_;
+      }
+    }
+  }
+
+  const fs::path file_;
+  const std::chrono::microseconds pause_;
+  const std::vector<std::uint8_t> bytes_;
+  int notify_ = -1;
+  std::atomic<bool> stop_ = false;
+  std::atomic<int> replaced_ = 0;
+  std::thread thread_;
+};
 
 const Told Changed{"LEVELS1.8xp was changed by another program. Reload it?",
                    OutsideChange::Changed};
@@ -190,6 +256,42 @@ TEST_F(FileWatchTest, AChangeIsToldOnceTheWindowIsActiveAndNotInAStroke) {
   Release(TileX(30), TileY(30));
   ASSERT_TRUE(WaitUntilTold(2));
   EXPECT_EQ(dialogs->outsideChanges[1], ChangedUnderChanges);
+}
+
+TEST_F(FileWatchTest, AFileReplacedAtAnyMomentAfterTheSaveIsToldAsAnotherProgramsChange) {
+  for (const auto pause : {std::chrono::microseconds(0), std::chrono::microseconds(1000)}) {
+    SCOPED_TRACE(pause.count());
+    WriteBytes(path_, PackBytes("First"));
+    window->OpenFile(Q(path_));
+    dialogs->outsideChanges.clear();
+    dialogs->replaceQuestions.clear();
+    ClickTile(30);
+    const std::vector<std::uint8_t> theirs = PackBytes("Theirs");
+    {
+      const Racer racer(path_, pause, theirs);
+      Save();
+      ASSERT_TRUE(racer.WaitForReplacements(1));
+    }
+    EXPECT_EQ(ReadBytes(path_), theirs);
+    ASSERT_TRUE(WaitUntilTold(1));
+    EXPECT_EQ(dialogs->outsideChanges[0], Changed);
+    // Kept: the pack is not the file's, so Quit would ask and Save asks first.
+    EXPECT_TRUE(window->isWindowModified());
+    Save();
+    EXPECT_EQ(dialogs->replaceQuestions.size(), 1u);
+    EXPECT_EQ(ReadBytes(path_), theirs);
+  }
+}
+
+TEST_F(FileWatchTest, EveryOneOf200SavesRacedRightAfterTheRenameAsksBeforeTheNext) {
+  dialogs->replaceAnswers.assign(200, ReplaceAnswer::Replace);
+  const Racer racer(path_, std::chrono::microseconds(0), PackBytes("Theirs"));
+  for (int save = 1; save <= 200; ++save) {
+    Save();
+    ASSERT_TRUE(racer.WaitForReplacements(save)) << save;
+  }
+  Save();
+  EXPECT_EQ(dialogs->replaceQuestions.size(), 200u);
 }
 
 }  // namespace

@@ -147,11 +147,14 @@ class RecoveryTest : public EditorTest {
     const fs::path path = folder_ / (id + ".recovery");
     const QByteArray bytes = Bytes(snapshot);
     WriteBytes(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    const timespec times[2] = {{written.toSecsSinceEpoch(), 0}, {written.toSecsSinceEpoch(), 0}};
-    EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    SetModified(path, written);
     return path;
   }
   void ReleaseTile(int tile) { Release(TileX(tile), TileY(tile)); }
+  static void SetModified(const fs::path& path, const QDateTime& when) {
+    const timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
 
   const fs::path folder_;
   TempDir dir;
@@ -283,6 +286,7 @@ TEST_F(RecoveryTest, RecoverOpensTheCopyAsTheOriginalFileModifiedAndSaveWritesTh
   const LevelSet saved;  // what the file held before the editor that was killed painted
   ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", saved), std::nullopt);
   const QDateTime written(QDate::currentDate(), QTime(14, 32));
+  SetModified(dir / "LEVELS1.8xp", written.addSecs(-60));
   LeaveCopy("00000000000000b2", {SomePack(), Q(dir / "LEVELS1.8xp")}, written);
   dialogs->recoveryAnswers.push_back(RecoveryAnswer::Recover);
 

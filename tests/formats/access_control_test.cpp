@@ -157,7 +157,7 @@ TEST(AccessControl, ASaveKeepsTheFilesAccessControlListAndWhoMayOpenIt) {
         EXPECT_EQ(AccessAs(user.uid, user.gid, temporary), Access{}) << user.uid;
       }
     };
-    ASSERT_EQ(ReplaceFileContents(target, New, seams), std::nullopt);
+    ASSERT_EQ(ReplaceFileContents(target, New, {.seams = seams}), std::nullopt);
 
     EXPECT_EQ(ReadBytes(target), New);
     EXPECT_EQ(AclText(target), acl);

@@ -87,7 +87,7 @@ TEST(ReplaceFileContents, KeepsTheTemporaryFilePrivateUntilItsDataIsWritten) {
         EXPECT_EQ(ReadBytes(target), Former);
       }
     };
-    ASSERT_EQ(ReplaceFileContents(target, New, seams), std::nullopt);
+    ASSERT_EQ(ReplaceFileContents(target, New, {.seams = seams}), std::nullopt);
 
     EXPECT_EQ(duringWrite, 0600u);
     EXPECT_EQ(sizeThen, 0);
@@ -112,7 +112,7 @@ TEST(ReplaceFileContents, RootKeepsTheOwnerAndGroupOfAnotherUsersFile) {
     ASSERT_EQ(fstat(fd, &status), 0);
     ownerDuringWrite = status.st_uid;
   };
-  ASSERT_EQ(ReplaceFileContents(target, New, seams), std::nullopt);
+  ASSERT_EQ(ReplaceFileContents(target, New, {.seams = seams}), std::nullopt);
 
   const struct stat status = StatusOf(target);
   EXPECT_EQ(status.st_uid, 12345u);
@@ -222,7 +222,7 @@ TEST(ReplaceFileContents, TriesAnotherNameWhenTheTemporaryNameIsTaken) {
     numbers.erase(numbers.begin());
     return number;
   };
-  ASSERT_EQ(ReplaceFileContents(target, New, seams), std::nullopt);
+  ASSERT_EQ(ReplaceFileContents(target, New, {.seams = seams}), std::nullopt);
   EXPECT_TRUE(numbers.empty());
   EXPECT_EQ(ReadBytes(target), New);
   EXPECT_EQ(ReadBytes(TemporaryPathBeside(target, 7)), someoneElses);
@@ -242,7 +242,7 @@ TEST(ReplaceFileContents, GivesUpWithoutHarmWhenEveryTemporaryNameIsTaken) {
     ++asked;
     return std::uint64_t{7};
   };
-  const FileError error = ReplaceFileContents(target, New, seams);
+  const FileError error = ReplaceFileContents(target, New, {.seams = seams});
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find("no free name"), std::string::npos) << *error;
   EXPECT_NE(error->find(target.string()), std::string::npos) << *error;
@@ -272,7 +272,7 @@ TEST(ReplaceFileContents, OnFailureLeavesAFileThatTookTheTemporaryNameMeanwhile)
   rlimit small = saved;
   small.rlim_cur = 100;
   setrlimit(RLIMIT_FSIZE, &small);
-  const FileError error = ReplaceFileContents(target, Bytes(300, 0xEE), seams);
+  const FileError error = ReplaceFileContents(target, Bytes(300, 0xEE), {.seams = seams});
   setrlimit(RLIMIT_FSIZE, &saved);
 
   ASSERT_TRUE(error.has_value());
@@ -315,7 +315,8 @@ TEST(ReplaceFileContents, WorksInTheFolderItOpenedWhenTheFolderIsMovedMeanwhile)
     {
       std::optional<SmallFileSizeLimit> limit;
       if (writeFails) limit.emplace();
-      error = ReplaceFileContents(dir / "pack/L.8xp", Bytes(writeFails ? 300 : 3, 0xEE), seams);
+      error = ReplaceFileContents(dir / "pack/L.8xp", Bytes(writeFails ? 300 : 3, 0xEE),
+                                  {.seams = seams});
     }
     EXPECT_EQ(error.has_value(), writeFails);
     EXPECT_EQ(ReadBytes(dir / "moved/L.8xp"), writeFails ? Former : Bytes(3, 0xEE));
@@ -337,7 +338,7 @@ TEST(ReplaceFileContents, SavesUnderAnyNameThatAFolderCanHold) {
       seams.beforeWrite = [&](const fs::path& temporary, int) {
         temporaryName = temporary.filename().string();
       };
-      ASSERT_EQ(ReplaceFileContents(path, Former, seams), std::nullopt);
+      ASSERT_EQ(ReplaceFileContents(path, Former, {.seams = seams}), std::nullopt);
       EXPECT_EQ(temporaryName.size(), length <= LongestNameKeptInTemporaryName ? length + 22 : 22);
       ASSERT_EQ(ReplaceFileContents(path, New), std::nullopt);
       EXPECT_EQ(ReadBytes(dir / name), New);
@@ -378,6 +379,87 @@ TEST(ReplaceFileContents, RefusesAPipeWithoutWaitingForAReader) {
   ASSERT_EQ(lstat((dir / "pipe.8xp").c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
   EXPECT_EQ(dir.Entries().size(), 1u);
+}
+
+TEST(ReplaceFileContents, GivesTheIdentityOfTheFileItWroteEvenOnceAnotherTookItsName) {
+  TempDir dir;
+  WriteBytes(dir / "L.8xp", Former);
+  FileIdentity written;
+  ASSERT_EQ(ReplaceFileContents(dir / "L.8xp", New, {.written = &written}), std::nullopt);
+  const struct stat status = StatusOf(dir / "L.8xp");
+  EXPECT_EQ(written, FileIdentity::Of(status));
+  EXPECT_EQ(written.size, 3);
+
+  // Another program's file at the name is another identity.
+  WriteBytes(dir / "other", New);
+  ASSERT_EQ(std::rename((dir / "other").c_str(), (dir / "L.8xp").c_str()), 0);
+  EXPECT_NE(written, FileIdentity::Of(StatusOf(dir / "L.8xp")));
+}
+
+// The system's failures stood in for: each is reported, and what is on disk says how far it got.
+TEST(ReplaceFileContents, ReportsAWriteThatMakesNoProgressAndAFolderThatCannotBeSynced) {
+  struct Case {
+    const char* name;
+    bool writeTakesNothing;
+    bool folderSyncFails;
+    const char* said;
+    Bytes onDisk;
+  };
+  const Case cases[] = {
+      {"a write of no bytes", true, false, "writing the file failed (No space left on device)",
+       Former},
+      {"a failed sync of the folder", false, true,
+       "the new file is in place, but syncing its folder to disk failed (Input/output error)", New},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteBytes(dir / "L.8xp", Former);
+    ReplaceSeams seams;
+    int writes = 0;
+    if (c.writeTakesNothing) {
+      seams.write = [&writes](int, const std::uint8_t*, std::size_t) -> long {
+        ++writes;
+        return 0;
+      };
+    }
+    if (c.folderSyncFails) {
+      seams.syncFolder = [](int) {
+        errno = EIO;
+        return -1;
+      };
+    }
+    FileIdentity written;
+    const FileError error =
+        ReplaceFileContents(dir / "L.8xp", New, {.written = &written, .seams = seams});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find(c.said), std::string::npos) << *error;
+    EXPECT_LE(writes, 1);  // never a loop
+    EXPECT_EQ(ReadBytes(dir / "L.8xp"), c.onDisk);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"L.8xp"});
+    // The file in place is named, also when its folder could not be synced.
+    EXPECT_EQ(written != FileIdentity{}, c.folderSyncFails);
+  }
+}
+
+TEST(ReplaceFileContents, KeepsWhatAnotherProgramWroteWhileTheFileWasSaved) {
+  for (const bool formerExists : {true, false}) {
+    SCOPED_TRACE(formerExists ? "a former file" : "a new file");
+    TempDir dir;
+    if (formerExists) WriteBytes(dir / "L.8xp", Former);
+    ReplaceSeams seams;
+    seams.beforeWrite = [&dir](const fs::path&, int) {
+      WriteBytes(dir / "other", Bytes{7, 7});
+      ASSERT_EQ(std::rename((dir / "other").c_str(), (dir / "L.8xp").c_str()), 0);
+    };
+    const FileError error = ReplaceFileContents(dir / "L.8xp", New, {.seams = seams});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("another program wrote the file while it was being saved"),
+              std::string::npos)
+        << *error;
+    EXPECT_EQ(ReadBytes(dir / "L.8xp"), (Bytes{7, 7}));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"L.8xp"});
+  }
 }
 
 }  // namespace
