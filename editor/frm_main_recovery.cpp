@@ -32,22 +32,33 @@ void frmMain::ConnectSafety() {
 
 void frmMain::OfferRecovery() {
   LeftCopies left = document_.Recovery().TakeLeftCopies();
+  const QString folder = QDir::toNativeSeparators(document_.Recovery().Folder());
+  QStringList notes;
+  if (!left.refusal.isEmpty()) notes.push_back(left.refusal);
   if (left.setAside.size() == 1) {
-    statusBar()->showMessage(
-        QStringLiteral("A recovery copy that could not be read was set aside as %1")
-            .arg(QDir::toNativeSeparators(left.setAside.front())));
+    notes.push_back(QStringLiteral("A recovery copy that could not be read was set aside as %1")
+                        .arg(QDir::toNativeSeparators(left.setAside.front())));
   } else if (left.setAside.size() > 1) {
-    statusBar()->showMessage(
-        QStringLiteral("%1 recovery copies that could not be read were set aside in %2")
-            .arg(left.setAside.size())
-            .arg(QDir::toNativeSeparators(document_.Recovery().Folder())));
+    notes.push_back(QStringLiteral("%1 recovery copies that could not be read were set aside in %2")
+                        .arg(left.setAside.size())
+                        .arg(folder));
   }
-  // The newest first; one recovered pack is all the window can show, the others wait.
+  if (left.moreKept == 1) {
+    notes.push_back(
+        QStringLiteral("1 older recovery copy is kept in %1 for a later start").arg(folder));
+  } else if (left.moreKept > 1) {
+    notes.push_back(QStringLiteral("%1 older recovery copies are kept in %2 for a later start")
+                        .arg(left.moreKept)
+                        .arg(folder));
+  }
+  if (!notes.isEmpty()) statusBar()->showMessage(notes.join(QStringLiteral("; ")));
+  // The newest first; one recovered pack is all the window can show, the others wait. The whole
+  // path is asked about, since Save will write that very file.
   for (LeftCopy& copy : left.copies) {
     const QString original = copy.Snapshot().originalPath;
     const QString question = QStringLiteral("Recover the unsaved changes to %1 from %2?")
                                  .arg(original.isEmpty() ? QStringLiteral("a new level pack")
-                                                         : QFileInfo(original).fileName(),
+                                                         : QDir::toNativeSeparators(original),
                                       WhenWritten(copy.Written()));
     switch (ComDlg->AskToRecover(question)) {
       case RecoveryAnswer::Recover:

@@ -84,8 +84,13 @@ RecoveryReading ReadRecoveryCopy(QByteArrayView view) {
       end != QByteArray()) {
     return damaged();
   }
-  reading.snapshot.originalPath =
-      PathFromNative(QByteArray::fromPercentEncoding(original->mid(OriginalKey.size())));
+  // A path that Save could write: absolute, with no zero byte and no way up ("..").
+  const QByteArray path = QByteArray::fromPercentEncoding(original->mid(OriginalKey.size()));
+  if (!path.isEmpty() && (!path.startsWith('/') || path.contains('\0') ||
+                          path.split('/').contains(QByteArrayLiteral("..")))) {
+    return damaged();
+  }
+  reading.snapshot.originalPath = PathFromNative(path);
   bool isNumber = false;
   const int currentLevel = level->mid(LevelKey.size()).toInt(&isNumber);
 

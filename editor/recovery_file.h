@@ -39,7 +39,8 @@ struct RecoveryReading {
   enum class Outcome {
     Read,     // snapshot holds the pack, level 0..last current, and the original's path
     Foreign,  // not a recovery copy that this editor wrote: another first line
-    Damaged,  // a recovery copy whose header or pack is incomplete or altered
+    Damaged,  // a recovery copy whose header or pack is incomplete or altered, or whose original
+              // is no absolute path without a zero byte or a ".." in it
   };
   Outcome outcome = Outcome::Read;
   RecoverySnapshot snapshot;

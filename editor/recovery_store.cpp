@@ -47,31 +47,64 @@ bool MakeFolders(const QString& folder) {
   return QFileInfo(folder).isDir();
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n =
-        write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += n;
+// Why the folder may not keep recovery copies, or nothing: it must be a folder (not a link to
+// one) of this user's that nobody else may change, so that nobody else can remove or plant files
+// there. One that others may only read or search is made the user's alone (mode 0700).
+std::optional<QString> FolderRefusal(const QString& folder) {
+  const int fd = open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    return QStringLiteral("Cannot open the folder \"%1\" (%2).").arg(folder, Reason(errno));
   }
-  return true;
+  struct stat status = {};
+  if (fstat(fd, &status) != 0) {
+    const int error = errno;
+    close(fd);
+    return QStringLiteral("Cannot examine the folder \"%1\" (%2).").arg(folder, Reason(error));
+  }
+  const bool own = status.st_uid == geteuid();
+  const bool othersMayChange = (status.st_mode & 022) != 0;
+  const bool madePrivate =
+      !own || othersMayChange || (status.st_mode & 077) == 0 || fchmod(fd, 0700) == 0;
+  close(fd);
+  if (!own) {
+    return QStringLiteral("The folder \"%1\" belongs to another user, so no recovery copies "
+                          "are kept there.")
+        .arg(folder);
+  }
+  if (othersMayChange || !madePrivate) {
+    return QStringLiteral("Other users may change the folder \"%1\", so no recovery copies are "
+                          "kept there until it is yours alone (mode 0700).")
+        .arg(folder);
+  }
+  return std::nullopt;
 }
 
-// An exclusive lock on the file at path, taken without waiting: its descriptor, or -1 when
-// another holds it or the file cannot be opened. The lock is only kept when the descriptor's
-// file is still the one at path, so that a lock file removed meanwhile is never taken.
-int TryLock(const QString& path) {
-  const int fd = open(Native(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+// Whether the entry is a regular file of this user's, the link itself examined.
+bool IsOwnFile(const QString& path, struct stat* status = nullptr) {
+  struct stat examined = {};
+  if (lstat(Native(path).constData(), &examined) != 0) return false;
+  if (status) *status = examined;
+  return S_ISREG(examined.st_mode) && examined.st_uid == geteuid();
+}
+
+// An exclusive lock on the lock file at path, taken without waiting: its descriptor, or -1 when
+// another holds it, or the file cannot be opened or is no regular file of this user's. A missing
+// lock file is made when create is true. The open never waits nor takes a terminal, whatever
+// stands at the name. The lock is only kept when the descriptor's file is still the one at path,
+// so that a lock file removed meanwhile is never taken.
+int TryLock(const QString& path, bool create = true) {
+  const QByteArray native = Native(path);
+  int fd = open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT && create) {
+    fd = open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+              0600);
+  }
   if (fd < 0) return -1;
   struct stat held = {};
   struct stat named = {};
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0 ||
-      stat(Native(path).constData(), &named) != 0 || held.st_ino != named.st_ino ||
-      held.st_dev != named.st_dev) {
+  if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != geteuid() ||
+      flock(fd, LOCK_EX | LOCK_NB) != 0 || lstat(native.constData(), &named) != 0 ||
+      held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
     close(fd);
     return -1;
   }
@@ -145,8 +178,8 @@ LeftCopy::~LeftCopy() {
   if (lockFd_ >= 0) close(lockFd_);
 }
 
-RecoveryStore::RecoveryStore(QString folder, Report report)
-    : folder_(std::move(folder)), report_(std::move(report)) {}
+RecoveryStore::RecoveryStore(QString folder, Report report, ReplaceSeams seams)
+    : folder_(std::move(folder)), report_(std::move(report)), seams_(std::move(seams)) {}
 
 RecoveryStore::~RecoveryStore() {
   {
@@ -224,10 +257,12 @@ std::optional<QString> RecoveryStore::TakeOwnLock() {
   if (!MakeFolders(folder_)) {
     return QStringLiteral("Cannot create the folder \"%1\" (%2).").arg(folder_, Reason(errno));
   }
+  if (std::optional<QString> refusal = FolderRefusal(folder_)) return refusal;
   for (int i = 0; i < IdTries; ++i) {
     const QString id = RandomId();
     const QString path = PathOf(id, LockSuffix);
-    const int fd = open(Native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = open(Native(path).constData(),
+                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
@@ -250,36 +285,20 @@ std::optional<QString> RecoveryStore::WriteCopy(const RecoverySnapshot& snapshot
   if (!bytes) {
     return QStringLiteral("The pack is larger than a file can hold; shorten the caption.");
   }
-  const QString temporary = PathOf(id_, TemporarySuffix);
-  const QString copy = PathOf(id_, CopySuffix);
-  const auto failed = [&](const QString& path) {
-    const int error = errno;
-    Unlink(temporary);
-    return QStringLiteral("Cannot write \"%1\" (%2).").arg(path, Reason(error));
-  };
-  const int fd = open(Native(temporary).constData(),
-                      O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return failed(temporary);
-  const bool written = fchmod(fd, 0600) == 0 && WriteAll(fd, *bytes) && fsync(fd) == 0;
-  const int writeError = errno;
-  if (close(fd) != 0 || !written) {
-    if (!written) errno = writeError;
-    return failed(temporary);
-  }
-  if (rename(Native(temporary).constData(), Native(copy).constData()) != 0) return failed(copy);
-  // The rename on disk too, so that a copy survives the machine losing power.
-  const int folder = open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
+  // The one safe replacement: a new file of its own name (O_EXCL), synced, renamed over the copy,
+  // and the folder synced, every failure reported.
+  const FileError error = ReplaceFileContents(
+      FileSystemPath(PathOf(id_, CopySuffix)),
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                static_cast<std::size_t>(bytes->size())),
+      {.privateNewFile = true, .seams = seams_});
+  if (error) return QString::fromStdString(*error);
   return std::nullopt;
 }
 
 void RecoveryStore::RemoveOwnFiles(bool lockToo) {
   if (id_.isEmpty()) return;
   Unlink(PathOf(id_, CopySuffix));
-  Unlink(PathOf(id_, TemporarySuffix));
   if (!lockToo) return;
   // Removed while it is still held, so that nobody takes the lock of a copy being removed.
   Unlink(PathOf(id_, LockSuffix));
@@ -290,16 +309,47 @@ void RecoveryStore::RemoveOwnFiles(bool lockToo) {
 
 LeftCopies RecoveryStore::TakeLeftCopies() {
   LeftCopies left;
+  if (!QFileInfo(folder_).isDir() && !QFileInfo(folder_).isSymLink()) return left;  // none yet
+  if (std::optional<QString> refusal = FolderRefusal(folder_)) {
+    left.refusal = *refusal;
+    return left;
+  }
   const QDir folder(folder_);
   const QDir::Filters entries = QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+
+  // The user's own copies, the newest first, known by their names and times alone until read.
+  struct Candidate {
+    QString id;
+    QDateTime written;
+  };
+  std::vector<Candidate> candidates;
   for (const QString& name :
-       folder.entryList({QStringLiteral("*") + QLatin1String(CopySuffix)}, entries, QDir::Name)) {
+       folder.entryList({QStringLiteral("*") + QLatin1String(CopySuffix)}, entries)) {
+    struct stat status = {};
+    if (!IsOwnFile(folder.filePath(name), &status)) continue;  // another's, or no file
+    candidates.push_back(
+        {name.chopped(static_cast<qsizetype>(std::strlen(CopySuffix))),
+         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(status.st_mtim.tv_sec) * 1000 +
+                                        status.st_mtim.tv_nsec / 1000000)});
+  }
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.written > b.written; });
+
+  for (const Candidate& candidate : candidates) {
+    const QString lockPath = PathOf(candidate.id, LockSuffix);
+    if (static_cast<int>(left.copies.size()) == MaxCopiesOffered) {
+      // Counted when no running editor holds it, and left as it is for a later start.
+      const int lockFd = TryLock(lockPath, false);
+      if (lockFd >= 0 || !QFileInfo(lockPath).isFile()) ++left.moreKept;
+      if (lockFd >= 0) close(lockFd);
+      continue;
+    }
+    const int lockFd = TryLock(lockPath);
+    if (lockFd < 0) continue;  // a running editor's, or none this editor can judge
     LeftCopy copy;
-    copy.id_ = name.chopped(static_cast<qsizetype>(std::strlen(CopySuffix)));
-    copy.path_ = folder.filePath(name);
-    const QString lockPath = PathOf(copy.id_, LockSuffix);
-    copy.lockFd_ = TryLock(lockPath);
-    if (copy.lockFd_ < 0) continue;  // a running editor's, or none this editor can judge
+    copy.id_ = candidate.id;
+    copy.path_ = PathOf(candidate.id, CopySuffix);
+    copy.lockFd_ = lockFd;
     const std::optional<QByteArray> bytes = ReadOwnFile(copy.path_, &copy.written_);
     if (!bytes && !QFileInfo(copy.path_).isSymLink() && !QFileInfo::exists(copy.path_)) {
       Unlink(lockPath);  // removed meanwhile by another editor
@@ -321,21 +371,38 @@ LeftCopies RecoveryStore::TakeLeftCopies() {
   std::sort(left.copies.begin(), left.copies.end(),
             [](const LeftCopy& a, const LeftCopy& b) { return a.written_ > b.written_; });
 
-  // Locks and temporary files of editors gone without a copy.
+  // The user's own locks and temporary files of editors gone without a copy.
   const QDateTime staleBefore = QDateTime::currentDateTime().addSecs(-StaleLockSeconds);
   for (const QFileInfo& lock :
        folder.entryInfoList({QStringLiteral("*") + QLatin1String(LockSuffix)}, entries)) {
     const QString id = lock.completeBaseName();
-    if (lock.lastModified() > staleBefore || QFileInfo(PathOf(id, CopySuffix)).exists()) continue;
+    if (!IsOwnFile(lock.filePath()) || lock.lastModified() > staleBefore ||
+        QFileInfo(PathOf(id, CopySuffix)).exists()) {
+      continue;
+    }
     const int fd = TryLock(lock.filePath());
     if (fd < 0) continue;
     if (!QFileInfo(PathOf(id, CopySuffix)).exists()) {
-      Unlink(PathOf(id, TemporarySuffix));
+      RemoveTemporaryFiles(id);
       Unlink(lock.filePath());
     }
     close(fd);
   }
   return left;
+}
+
+void RecoveryStore::RemoveTemporaryFiles(const QString& id) const {
+  // The replacement's own ("." + the copy's name + "." + a number + ".tmp"), and the single
+  // temporary name that editors of before used.
+  const QDir folder(folder_);
+  QStringList names = folder.entryList(
+      {QLatin1Char('.') + id + QLatin1String(CopySuffix) + QStringLiteral(".*") +
+       QLatin1String(TemporarySuffix)},
+      QDir::Files | QDir::System | QDir::Hidden);
+  names.push_back(id + QLatin1String(TemporarySuffix));
+  for (const QString& name : names) {
+    if (IsOwnFile(folder.filePath(name))) Unlink(folder.filePath(name));
+  }
 }
 
 void RecoveryStore::Discard(LeftCopy copy) {

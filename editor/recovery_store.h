@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor/recovery_file.h"
+#include "formats/safe_file.h"
 
 namespace quilvo {
 
@@ -45,23 +46,29 @@ class LeftCopy {
 
 // What the recovery folder held from editors no longer running.
 struct LeftCopies {
-  std::vector<LeftCopy> copies;   // readable copies, the newest first
+  std::vector<LeftCopy> copies;   // readable copies, the newest first, at most MaxCopiesOffered
   std::vector<QString> setAside;  // the new path of each damaged or foreign copy, set aside
+  int moreKept = 0;               // older copies left in the folder for a later start
+  QString refusal;                // why the folder was not read, or empty
 };
 
-// The recovery copies of one running editor, in a folder that every editor of the user shares.
+// The recovery copies of one running editor, in a folder that every editor of the user shares
+// and nobody else may open (one that another user owns, or that others may open, is not used).
 // Each editor writes one copy, <id>.recovery, and holds an exclusive flock on <id>.lock for as
 // long as it runs, so that a copy whose lock can be taken was left by an editor that is no
 // longer running. Writing and removing run in order on a thread of the store's own: the caller
-// only hands over a snapshot. A copy is written to <id>.tmp (mode 0600), synced and renamed over
-// the copy, and the folder synced, so that the copy is whole at every moment.
+// only hands over a snapshot. A copy is replaced as Save replaces a file (ReplaceFileContents),
+// mode 0600, so that it is whole at every moment.
 class RecoveryStore {
  public:
+  // The left copies offered at one start, the newest; the others wait for a later start.
+  static constexpr int MaxCopiesOffered = 5;
+
   // Called on the store's thread after each write: nothing when the copy was written, otherwise
   // what went wrong, naming the file.
   using Report = std::function<void(const std::optional<QString>& error)>;
 
-  RecoveryStore(QString folder, Report report);
+  RecoveryStore(QString folder, Report report, ReplaceSeams seams = {});
   // Removes this editor's copy and lock, after the work handed over before.
   ~RecoveryStore();
   RecoveryStore(const RecoveryStore&) = delete;
@@ -79,9 +86,11 @@ class RecoveryStore {
   // Makes a left copy this editor's own: its copy and lock from now on, in place of any it had.
   void Adopt(LeftCopy copy);
 
-  // Takes every copy left by editors no longer running: the readable ones held for the caller,
-  // the damaged or foreign ones set aside (renamed with ".set-aside", never deleted). Locks and
-  // temporary files left without a copy are removed. Runs on the caller's thread.
+  // Takes the newest copies left by editors no longer running, up to MaxCopiesOffered readable
+  // ones held for the caller, the damaged ones among them set aside (renamed with ".set-aside",
+  // never deleted), and counts the older ones. Only the user's own files are touched: another's
+  // are neither read nor set aside. Locks and temporary files left without a copy are removed.
+  // Runs on the caller's thread, with a few descriptors and copies in memory at most.
   LeftCopies TakeLeftCopies();
   // Removes a left copy and its lock.
   static void Discard(LeftCopy copy);
@@ -96,10 +105,13 @@ class RecoveryStore {
   std::optional<QString> WriteCopy(const RecoverySnapshot& snapshot);
   std::optional<QString> TakeOwnLock();
   void RemoveOwnFiles(bool lockToo);
+  // The temporary files that the editor of a copy's id left, this user's alone.
+  void RemoveTemporaryFiles(const QString& id) const;
   QString PathOf(const QString& id, const char* suffix) const;
 
   const QString folder_;
   const Report report_;
+  const ReplaceSeams seams_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;

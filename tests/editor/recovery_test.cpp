@@ -6,8 +6,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
 
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <mutex>
 
 #include "editor/recovery_file.h"
 #include "editor/recovery_keeper.h"
@@ -104,6 +110,12 @@ TEST(RecoveryCopyForm, ADamagedOrForeignCopyIsNeverRead) {
       {"AByteMore", good + '\0', Outcome::Damaged},
       {"ChecksumWrong", flipped, Outcome::Damaged},
       {"ARecordMissing", recordCut, Outcome::Damaged},
+      {"ARelativeOriginal", QByteArray(good).replace("original /p/", "original p/"),
+       Outcome::Damaged},
+      {"AZeroByteInTheOriginal", QByteArray(good).replace("original /p/", "original /p%00/"),
+       Outcome::Damaged},
+      {"AWayUpInTheOriginal", QByteArray(good).replace("original /p/", "original /p/../etc/"),
+       Outcome::Damaged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,6 +124,53 @@ TEST(RecoveryCopyForm, ADamagedOrForeignCopyIsNeverRead) {
     EXPECT_EQ(reading.snapshot.originalPath, QString());
   }
   EXPECT_EQ(ReadRecoveryCopy(good).outcome, Outcome::Read);
+}
+
+// The copy goes through the one safe replacement: a write that takes nothing is a full disk, and
+// a folder that cannot be synced is told, each once per write.
+TEST(RecoveryStoreWrites, ReportAWriteOfNothingAndAFailedSyncOfTheFolder) {
+  struct Case {
+    const char* name;
+    ReplaceSeams seams;
+    const char* said;
+  };
+  ReplaceSeams nothingWritten;
+  nothingWritten.write = [](int, const std::uint8_t*, std::size_t) -> long { return 0; };
+  ReplaceSeams syncFails;
+  syncFails.syncFolder = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  const Case cases[] = {
+      {"a write of no bytes", nothingWritten, "(No space left on device)"},
+      {"a failed sync of the folder", syncFails, "syncing its folder to disk failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    std::mutex mutex;
+    std::vector<std::optional<QString>> reports;
+    {
+      RecoveryStore store(
+          Q(dir / "recovery"),
+          [&](const std::optional<QString>& error) {
+            const std::lock_guard lock(mutex);
+            reports.push_back(error);
+          },
+          c.seams);
+      store.Write(std::make_shared<const RecoverySnapshot>(RecoverySnapshot{SomePack(), {}}));
+      for (int wait = 0; wait < 500; ++wait) {
+        {
+          const std::lock_guard lock(mutex);
+          if (!reports.empty()) break;
+        }
+        QTest::qSleep(10);
+      }
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_TRUE(reports[0].has_value());
+    EXPECT_TRUE(reports[0]->contains(QString::fromUtf8(c.said))) << reports[0]->toStdString();
+  }
 }
 
 class RecoveryTest : public EditorTest {
@@ -293,7 +352,8 @@ TEST_F(RecoveryTest, RecoverOpensTheCopyAsTheOriginalFileModifiedAndSaveWritesTh
   window->OfferRecovery();
 
   EXPECT_EQ(dialogs->recoveryQuestions,
-            std::vector<QString>{"Recover the unsaved changes to LEVELS1.8xp from 14:32?"});
+            std::vector<QString>{"Recover the unsaved changes to " + Q(dir / "LEVELS1.8xp") +
+                                 " from 14:32?"});
   ExpectSamePack(levels(), SomePack());
   EXPECT_EQ(levels().CurrentLevel(), 2);
   ExpectCellsShowCurrentLevel();
@@ -422,6 +482,155 @@ TEST_F(RecoveryTest, AFailingWriteIsToldOnceAndTriedAgain) {
   ASSERT_TRUE(WaitForCopies(1, RecoveryKeeper::RetryDelayMs + 1000));
   EXPECT_EQ(ReadCopy(Files().front()).snapshot.levels.GetTile(0, 31), PaintedColour);
   EXPECT_EQ(dialogs->warnings.size(), 1u);
+}
+
+TEST_F(RecoveryTest, RecoverThenSaveAsksFirstWhenTheFileWasWrittenAfterTheCopy) {
+  ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", LevelSet()), std::nullopt);
+  const std::vector<std::uint8_t> newer = ReadBytes(dir / "LEVELS1.8xp");
+  LeaveCopy("00000000000000b3", {SomePack(), Q(dir / "LEVELS1.8xp")},
+            QDateTime::currentDateTime().addSecs(-7200));
+  dialogs->recoveryAnswers.push_back(RecoveryAnswer::Recover);
+  window->OfferRecovery();
+  ASSERT_EQ(levels().Caption(), SomePack().Caption());
+
+  Find<QAction>("f_Save")->trigger();  // Cancel, the default answer
+  EXPECT_EQ(dialogs->replaceQuestions.size(), 1u);
+  EXPECT_EQ(ReadBytes(dir / "LEVELS1.8xp"), newer);
+  EXPECT_TRUE(window->isWindowModified());
+  QTest::qWait(500);
+  EXPECT_TRUE(dialogs->outsideChanges.empty());  // asked at Save, not told at once
+}
+
+// What others may have put in the folder: the editor never hangs, never writes into another file
+// and never offers, sets aside or removes what is not the user's own.
+TEST_F(RecoveryTest, AHostileFolderIsNotUsedAndHostileEntriesAreLeftAlone) {
+  const bool root = geteuid() == 0;
+  struct Case {
+    const char* name;
+    bool needsRoot;
+    std::function<void(const fs::path& folder, const fs::path& copy)> plant;
+    const char* note;  // in the status bar at start, or empty
+    bool copyOffered;
+  };
+  const Case cases[] = {
+      {"a folder open to all", false,
+       [](const fs::path& folder, const fs::path&) { fs::permissions(folder, fs::perms::all); },
+       "Other users may change the folder", false},
+      {"a folder of another user", true,
+       [](const fs::path& folder, const fs::path&) {
+         ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+       },
+       "belongs to another user", false},
+      {"a copy of another user", true,
+       [](const fs::path&, const fs::path& copy) {
+         ASSERT_EQ(chown(copy.c_str(), 65534, 65534), 0);
+       },
+       "", false},
+      {"a FIFO as the copy's lock", false,
+       [](const fs::path&, const fs::path& copy) {
+         ASSERT_EQ(mkfifo(fs::path(copy).replace_extension(".lock").c_str(), 0600), 0);
+       },
+       "", false},
+      {"a FIFO as a copy", false,
+       [](const fs::path& folder, const fs::path&) {
+         ASSERT_EQ(mkfifo((folder / "00000000000000f2.recovery").c_str(), 0600), 0);
+       },
+       "", true},
+      {"a folder open to others to read", false,
+       [](const fs::path& folder, const fs::path&) { fs::permissions(folder, fs::perms(0755)); },
+       "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && !root) {
+      std::cout << "skipped, needs root to give files to another user: " << c.name << '\n';
+      continue;
+    }
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    const fs::path copy = LeaveCopy("00000000000000f1", {SomePack(), QString()});
+    c.plant(folder_, copy);
+    const auto entries = [this] {
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(folder_)) {
+        names.push_back(entry.path().filename().string());
+      }
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const std::vector<std::string> before = entries();
+    EditorHarness editor;
+    editor.window->OfferRecovery();
+    EXPECT_EQ(editor.dialogs->recoveryQuestions.size(), c.copyOffered ? 1u : 0u);
+    EXPECT_TRUE(editor.window->statusBar()->currentMessage().contains(QString::fromUtf8(c.note)))
+        << editor.window->statusBar()->currentMessage().toStdString();
+    if (!c.copyOffered) {
+      EXPECT_EQ(entries(), before);
+    }
+    if (std::string(c.note).empty()) {
+      EXPECT_EQ(fs::status(folder_).permissions() & fs::perms::all, fs::perms::owner_all);
+    }
+  }
+}
+
+TEST_F(RecoveryTest, FilesPlantedAtTheCopysNamesAreNeverWrittenIntoNorWaitedFor) {
+  PressTile(30);
+  ReleaseTile(30);
+  ASSERT_TRUE(WaitForCopies(1, 3000));
+  const std::string id = Files().front().stem().string();
+  const fs::path victim = dir / "victim.8xp";
+  WriteBytes(victim, {1, 2, 3});
+  fs::create_hard_link(victim, folder_ / (id + ".tmp"));
+  ASSERT_EQ(mkfifo((folder_ / ("." + id + ".recovery.0000000000000000.tmp")).c_str(), 0600), 0);
+
+  PressTile(31);
+  ReleaseTile(31);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return ReadCopy(Files().front()).snapshot.levels.GetTile(0, 31) == PaintedColour; },
+      3000));
+  EXPECT_EQ(ReadBytes(victim), (std::vector<std::uint8_t>{1, 2, 3}));
+
+  // A FIFO in the copy's own place is refused at once: told, and the editor still closes.
+  fs::remove(Files().front());
+  ASSERT_EQ(mkfifo((folder_ / (id + ".recovery")).c_str(), 0600), 0);
+  PressTile(32);
+  ReleaseTile(32);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs->warnings.empty(); }, 3000));
+  EXPECT_TRUE(dialogs->warnings[0].text.contains("not an ordinary file"))
+      << dialogs->warnings[0].text.toStdString();
+  window.reset();  // joins the store's thread: it must not be stuck
+  EXPECT_EQ(ReadBytes(victim), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(RecoveryTest, ThousandsOfLeftCopiesAskAboutTheNewestFiveAndNoteTheRest) {
+  constexpr int Copies = 3000;
+  fs::create_directories(folder_);
+  LevelSet pack;
+  const QByteArray bytes = Bytes({pack, QString()});
+  const QDateTime now = QDateTime::currentDateTime();
+  for (int i = 0; i < Copies; ++i) {
+    const fs::path path =
+        folder_ / QStringLiteral("%1.recovery").arg(i, 16, 16, QLatin1Char('0')).toStdString();
+    WriteBytes(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    SetModified(path, now.addSecs(i - Copies));
+  }
+  const auto descriptors = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  };
+  const auto openBefore = descriptors();
+  QElapsedTimer timer;
+  timer.start();
+  window->OfferRecovery();
+  EXPECT_LT(timer.elapsed(), 1000);
+  EXPECT_EQ(dialogs->recoveryQuestions.size(), 5u);
+  EXPECT_EQ(dialogs->recoveryQuestions[0], "Recover the unsaved changes to a new level pack from " +
+                                               now.addSecs(-1).toString(QStringLiteral("HH:mm")) +
+                                               "?");
+  EXPECT_EQ(window->statusBar()->currentMessage(), "2995 older recovery copies are kept in " +
+                                                       RecoveryStore::DefaultFolder() +
+                                                       " for a later start");
+  EXPECT_LE(descriptors(), openBefore + 2);
+  EXPECT_EQ(Files().size(), std::size_t{Copies});
 }
 
 }  // namespace
