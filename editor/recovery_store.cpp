@@ -67,13 +67,15 @@ std::optional<QString> FolderRefusal(const QString& folder) {
       !own || othersMayChange || (status.st_mode & 077) == 0 || fchmod(fd, 0700) == 0;
   close(fd);
   if (!own) {
-    return QStringLiteral("The folder \"%1\" belongs to another user, so no recovery copies "
-                          "are kept there.")
+    return QStringLiteral(
+               "The folder \"%1\" belongs to another user, so no recovery copies "
+               "are kept there.")
         .arg(folder);
   }
   if (othersMayChange || !madePrivate) {
-    return QStringLiteral("Other users may change the folder \"%1\", so no recovery copies are "
-                          "kept there until it is yours alone (mode 0700).")
+    return QStringLiteral(
+               "Other users may change the folder \"%1\", so no recovery copies are "
+               "kept there until it is yours alone (mode 0700).")
         .arg(folder);
   }
   return std::nullopt;
@@ -287,11 +289,11 @@ std::optional<QString> RecoveryStore::WriteCopy(const RecoverySnapshot& snapshot
   }
   // The one safe replacement: a new file of its own name (O_EXCL), synced, renamed over the copy,
   // and the folder synced, every failure reported.
-  const FileError error = ReplaceFileContents(
-      FileSystemPath(PathOf(id_, CopySuffix)),
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                static_cast<std::size_t>(bytes->size())),
-      {.privateNewFile = true, .seams = seams_});
+  const FileError error =
+      ReplaceFileContents(FileSystemPath(PathOf(id_, CopySuffix)),
+                          std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                    static_cast<std::size_t>(bytes->size())),
+                          {.privateNewFile = true, .seams = seams_});
   if (error) return QString::fromStdString(*error);
   return std::nullopt;
 }
@@ -395,10 +397,9 @@ void RecoveryStore::RemoveTemporaryFiles(const QString& id) const {
   // The replacement's own ("." + the copy's name + "." + a number + ".tmp"), and the single
   // temporary name that editors of before used.
   const QDir folder(folder_);
-  QStringList names = folder.entryList(
-      {QLatin1Char('.') + id + QLatin1String(CopySuffix) + QStringLiteral(".*") +
-       QLatin1String(TemporarySuffix)},
-      QDir::Files | QDir::System | QDir::Hidden);
+  QStringList names = folder.entryList({QLatin1Char('.') + id + QLatin1String(CopySuffix) +
+                                        QStringLiteral(".*") + QLatin1String(TemporarySuffix)},
+                                       QDir::Files | QDir::System | QDir::Hidden);
   names.push_back(id + QLatin1String(TemporarySuffix));
   for (const QString& name : names) {
     if (IsOwnFile(folder.filePath(name))) Unlink(folder.filePath(name));
