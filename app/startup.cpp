@@ -57,7 +57,8 @@ void StartFromCommandLine(const QStringList& files, frmMain& window, Dialogs& di
   const std::filesystem::path given = FileSystemPath(files.constFirst());
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(given, error);
-  window.OpenFile(PathFromNative(QByteArray::fromStdString((error ? given : absolute).string())));
+  window.OpenAfterAsking(
+      PathFromNative(QByteArray::fromStdString((error ? given : absolute).string())));
   if (files.size() > 1) dialogs.ShowMessage(NotOpenedMessage(files.mid(1)), EditorTitle);
 }
 

@@ -1,11 +1,45 @@
 #include "editor/editor_settings.h"
 
+#include <QDir>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "editor/native_path.h"
+
 namespace quilvo {
 
+namespace {
+QString& FolderOverride() {
+  static QString folder;
+  return folder;
+}
+
+// Whether the name holds a regular file (a link to one included), or nothing yet.
+bool MayBeRead(const QString& path) {
+  struct stat status = {};
+  if (stat(NativeFromPath(path).constData(), &status) != 0) return errno == ENOENT;
+  return S_ISREG(status.st_mode);
+}
+}  // namespace
+
+QString SettingsFilePath() {
+  QString folder = FolderOverride();
+  if (folder.isEmpty()) folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+    folder = QDir::homePath() + QStringLiteral("/.config");
+  }
+  return folder + QStringLiteral("/quilvo-editor/quilvo-editor.conf");
+}
+
+void SetSettingsFolder(const QString& folder) { FolderOverride() = folder; }
+
 std::unique_ptr<QSettings> OpenSettings() {
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                     QStringLiteral("quilvo-editor"),
-                                     QStringLiteral("quilvo-editor"));
+  const QString path = SettingsFilePath();
+  // Settings with no file read nothing, and fail to write.
+  if (!MayBeRead(path)) return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+  return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 }  // namespace quilvo

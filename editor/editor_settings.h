@@ -1,15 +1,23 @@
 #pragma once
 
 #include <QSettings>
+#include <QString>
 
 #include <memory>
 
 namespace quilvo {
 
-// The few settings the editor keeps from one start to the next, in the standard place for a
-// user's settings (on Linux ~/.config/quilvo-editor/quilvo-editor.conf). Reading gives each
-// setting's default where there are none or they cannot be read; a write that fails is lost, and
-// the editor goes on as if it had none.
+// The file of the few settings the editor keeps from one start to the next, in the standard place
+// for a user's settings: $XDG_CONFIG_HOME/quilvo-editor/quilvo-editor.conf, or
+// ~/.config/quilvo-editor/quilvo-editor.conf when the variable is unset or not an absolute path.
+QString SettingsFilePath();
+// Puts the settings file in another folder (for tests and benchmarks); empty: the standard place.
+void SetSettingsFolder(const QString& folder);
+
+// The settings. Reading gives each setting's default where there are none or they cannot be read;
+// a write that fails is lost, and the editor goes on as if it had none. Anything but a regular file
+// at the settings' name (a FIFO, a device, a folder) is never opened, so that reading never waits:
+// it is taken for settings that cannot be read or written.
 std::unique_ptr<QSettings> OpenSettings();
 
 }  // namespace quilvo

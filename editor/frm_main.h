@@ -50,6 +50,9 @@ class frmMain : public QMainWindow {
   // Loads the pack at path as File > Open does once a file is chosen; failures are shown as
   // messages and change nothing.
   void OpenFile(const QString& path);
+  // Opens the pack at path as OpenFile does, after asking about unsaved changes; cancelled, it
+  // changes nothing.
+  void OpenAfterAsking(const QString& path);
   // At start-up, once the window is shown: asks about each recovery copy that an editor no longer
   // running left, and notes in the status bar each damaged or foreign copy set aside
   // (frm_main_recovery.cpp).

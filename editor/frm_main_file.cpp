@@ -165,12 +165,14 @@ void frmMain::ShowNotAPack(const QString& path, const QString& reason) {
 }
 
 void frmMain::OpenRecent(const QString& path) {
-  // A file gone is taken off the list; opening it says what became of it, and loses nothing.
-  if (!QFileInfo::exists(path)) {
-    recentFiles_.Remove(path);
-    OpenFile(path);
-    return;
-  }
+  // Asked first, whatever the menu showed: the file may come or go in the meantime.
+  if (!MaySaveChanges(QStringLiteral("before opening another file?"))) return;
+  // A file gone is taken off the list; opening it says what became of it.
+  if (!QFileInfo::exists(path)) recentFiles_.Remove(path);
+  OpenFile(path);
+}
+
+void frmMain::OpenAfterAsking(const QString& path) {
   if (MaySaveChanges(QStringLiteral("before opening another file?"))) OpenFile(path);
 }
 
@@ -181,8 +183,11 @@ std::optional<QString> DroppedPack(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
   const QUrl url = data->urls().constFirst();
   if (!url.isLocalFile()) return std::nullopt;
-  const QString path =
-      PathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+  const QByteArray native =
+      QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  // A zero byte would end the name early, and another file would open (and be saved over).
+  if (native.contains('\0') || !native.startsWith('/')) return std::nullopt;
+  const QString path = PathFromNative(native);
   if (!path.endsWith(QStringLiteral(".8xp"), Qt::CaseInsensitive)) return std::nullopt;
   return path;
 }
@@ -196,7 +201,7 @@ void frmMain::dropEvent(QDropEvent* event) {
   const std::optional<QString> path = DroppedPack(event->mimeData());
   if (!path) return;
   event->acceptProposedAction();
-  if (MaySaveChanges(QStringLiteral("before opening another file?"))) OpenFile(*path);
+  OpenAfterAsking(*path);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

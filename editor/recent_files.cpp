@@ -8,7 +8,10 @@ namespace {
 const QString FilesKey = QStringLiteral("recentFiles");
 
 QStringList Cleaned(QStringList files) {
-  files.removeAll(QString());
+  // Only whole paths, and none with a zero byte, which would end the name early.
+  files.removeIf([](const QString& path) {
+    return !path.startsWith(QLatin1Char('/')) || path.contains(QChar());
+  });
   files.removeDuplicates();
   if (files.size() > RecentFiles::MaxFiles) files.resize(RecentFiles::MaxFiles);
   return files;

@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "editor/editor_settings.h"
@@ -189,18 +191,31 @@ TEST_F(SavingTest, ARecentFileGoneIsGreyedAndChoosingItSaysSoAndTakesItOff) {
   PressTile(30);
   EXPECT_EQ(RecentItems(), (std::vector<QString>{"HERE.8xp", "GONE.8xp (missing)", "Clear Menu"}));
 
-  // The message Open gives for a missing file, and no question: nothing is lost.
+  // Asked first, whatever the menu showed: a file that came back meanwhile is not opened over
+  // unsaved changes when the question is cancelled.
+  QAction* gone = RecentItem("GONE.8xp");
+  WriteBytes(dir / "GONE.8xp", ReadBytes(dir / "HERE.8xp"));
+  dialogs->questionAnswers.push_back(SaveChangesAnswer::Cancel);
+  gone->trigger();
+  EXPECT_EQ(dialogs->questions,
+            (std::vector<QString>{"Save changes to HERE.8xp before opening another file?"}));
+  EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
+  EXPECT_TRUE(window->isWindowModified());
+  std::filesystem::remove(dir / "GONE.8xp");
+
+  // Still gone once asked: the message Open gives for a missing file, and the pack as it was.
   EditorHarness other;
   other.dialogs->openAnswers.push_back(Choice(dir / "GONE.8xp"));
   other.Find<QAction>("f_Open")->trigger();
   ASSERT_EQ(other.dialogs->messages.size(), 1u);
   RecentItem("GONE.8xp")->trigger();
   EXPECT_EQ(dialogs->messages, other.dialogs->messages);
-  EXPECT_TRUE(dialogs->questions.empty());
+  EXPECT_EQ(dialogs->questions.size(), 2u);
   EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
   EXPECT_EQ(RecentItems(), (std::vector<QString>{"HERE.8xp", "Clear Menu"}));
 
   // A file that is there opens as File > Open does, asking first about unsaved changes.
+  dialogs->questions.clear();
   dialogs->questionAnswers.push_back(SaveChangesAnswer::Discard);
   scroller->setValue(1);
   RecentItem("HERE.8xp")->trigger();
@@ -237,7 +252,7 @@ TEST_F(SavingTest, WithoutUsableSettingsTheEditorWorksAndTheListLastsTheRun) {
 
   // Settings that can be read but not written: what they held, and this run's additions.
   TempDir folder;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Q(folder.path()));
+  SetSettingsFolder(Q(folder.path()));
   {
     RecentFiles before;
     before.Add(Q(dir / "OLD.8xp"));
@@ -258,8 +273,24 @@ TEST_F(SavingTest, WithoutUsableSettingsTheEditorWorksAndTheListLastsTheRun) {
     EXPECT_EQ(readOnly.Files(), (QStringList{Q(dir / "NEW.8xp"), Q(dir / "OLD.8xp")}));
   }
   EXPECT_EQ(ReadBytes(file), stored);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                     Q(settings.parent_path().parent_path()));
+  SetSettingsFolder(QString());
+}
+
+// A FIFO where the settings file should be would block any read of it for good: it is never
+// opened, and the editor starts, opens and saves as with settings it cannot read.
+TEST_F(SavingTest, AFifoAsTheSettingsFileNeverHoldsTheEditorUp) {
+  const std::filesystem::path settings = SettingsFilePath().toStdString();
+  std::filesystem::remove(settings);
+  std::filesystem::create_directories(settings.parent_path());
+  ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+  EditorHarness started;  // reads the window's settings
+  WritePack(dir / "A.8xp", 0);
+  Open(dir / "A.8xp");
+  EXPECT_EQ(RecentItems(), (std::vector<QString>{"A.8xp", "Clear Menu"}));
+  EXPECT_TRUE(RecentFiles().Files().isEmpty());
+  started.window->close();  // writes the window's settings
+  EXPECT_TRUE(std::filesystem::is_fifo(settings));
+  std::filesystem::remove(settings);
 }
 
 }  // namespace
