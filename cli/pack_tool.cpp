@@ -14,6 +14,7 @@
 #include "formats/pack_text.h"
 #include "formats/png_file.h"
 #include "formats/program_name.h"
+#include "formats/safe_file.h"
 #include "quilvo_version.h"
 
 namespace quilvo {
@@ -131,13 +132,47 @@ ReadPack Read(const std::string& name) {
   return pack;
 }
 
+// The forms a file's name asks for.
+enum class Form { Program, Text, Picture, None };
+
+Form FormOf(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (HasPngExtension(name)) return Form::Picture;
+  if (HasPackTextExtension(name)) return Form::Text;
+  if (HasProgramFileExtension(name)) return Form::Program;
+  return Form::None;
+}
+
+// Whether two names lead to one file (through links, or as hard links).
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+// Why OUT may not be written, or nothing: the file that OUT's links end at is the one written, so
+// its own name must ask for OUT's form, and when it is IN, the form must be IN's, or the pack
+// would be lost.
+std::optional<std::string> OutRefusal(const std::string& in, const std::string& out) {
+  fs::path end;
+  if (FileError error = FollowLinksToFile(out, end)) return *error;
+  if (FormOf(end) != FormOf(out)) {
+    return "cannot write " + out + ": it is a link to " + end.string() +
+           ", whose name asks for another form";
+  }
+  if (SameFile(in, end) && FormOf(end) != FormOf(in)) {
+    return "cannot write " + out + ": it is " + in +
+           " under another name, and writing it in another form would destroy the pack";
+  }
+  return std::nullopt;
+}
+
 int Convert(const Arguments& arguments, std::ostream& err) {
   if (arguments.operands.size() != 3) return UsageError(err, "convert takes IN and OUT");
   const std::string& in = arguments.operands[1];
   const std::string& out = arguments.operands[2];
   const std::string outName = fs::path(out).filename().string();
-  const bool picture = HasPngExtension(outName);
-  if (!picture && !HasPackTextExtension(outName) && !HasProgramFileExtension(outName)) {
+  const bool picture = FormOf(out) == Form::Picture;
+  if (FormOf(out) == Form::None) {
     return UsageError(err, "OUT must end in .8xp, .txt or .png: " + out);
   }
   int scale = DefaultTileSize;
@@ -171,6 +206,10 @@ int Convert(const Arguments& arguments, std::ostream& err) {
                       "it in the editor to check its levels, and save it from there.",
                   PackToolDamaged);
   }
+  if (const std::optional<std::string> refusal = OutRefusal(in, out)) return Refuse(err, *refusal);
+  // What a run that was killed left beside OUT goes before this one writes.
+  fs::path end;
+  if (!FollowLinksToFile(out, end)) RemoveLeftoverTemporaryFiles(end);
   const FileError error = picture ? WritePngFile(out, PackPicture(pack.levels, scale))
                                   : WritePackFile(out, outName, pack.levels);
   if (error) return Refuse(err, *error);

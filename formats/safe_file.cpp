@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -282,6 +283,44 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes, const ReplaceSeams& s
 }
 
 }  // namespace
+
+FileError FollowLinksToFile(const fs::path& path, fs::path& end) {
+  LinkEnd followed;
+  if (FileError error = FollowLinks(path, followed)) return error;
+  end = followed.path;
+  return std::nullopt;
+}
+
+void RemoveLeftoverTemporaryFiles(const fs::path& target, std::chrono::seconds minAge) {
+  const std::string own = TemporaryName(target.filename().string(), 0);
+  const std::string brief = ShortTemporaryName(0);
+  // The name with its 16 hex digits at the place the number takes.
+  const auto matches = [](const std::string& name, const std::string& pattern) {
+    if (name.size() != pattern.size()) return false;
+    const std::size_t digits = pattern.size() - 4 - 16;
+    if (name.compare(0, digits, pattern, 0, digits) != 0 || !name.ends_with(".tmp")) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(digits), name.end() - 4,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+  };
+  Folder folder;
+  int reason = 0;
+  if (!folder.Open(FolderOf(target), reason)) return;
+  std::error_code ec;
+  const auto now = std::chrono::system_clock::now();
+  for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!matches(name, own) && !matches(name, brief)) continue;
+    struct stat status = {};
+    if (fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
+      continue;
+    }
+    const auto changed = std::chrono::system_clock::time_point(
+        std::chrono::seconds(status.st_mtim.tv_sec));
+    if (now - changed < minAge) continue;  // perhaps a replacement still at work
+    unlinkat(folder.fd(), name.c_str(), 0);
+  }
+}
 
 fs::path TemporaryPathBeside(const fs::path& target, std::uint64_t number) {
   return target.parent_path() / TemporaryName(target.filename().string(), number);

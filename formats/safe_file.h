@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,19 @@ inline constexpr std::size_t LongestNameKeptInTemporaryName = 255 - 22;
 // while that fits in 255 bytes, otherwise ".q", the number and ".tmp" (22 bytes).
 std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target,
                                           std::uint64_t number);
+
+// The file that path's chain of symbolic links ends at (path itself when it is no link), which
+// ReplaceFileContents would replace; a relative link is taken from the folder that holds it. Fails
+// as ReplaceFileContents does for a chain that loops, is too long or cannot be read.
+[[nodiscard]] FileError FollowLinksToFile(const std::filesystem::path& path,
+                                          std::filesystem::path& end);
+
+// Removes the temporary files that replacements of target left when they were stopped before the
+// end (killed, or the machine lost power): the names TemporaryPathBeside gives for target, and the
+// short ones, that are regular files of this user's not changed for at least minAge. Nothing else
+// is touched; what cannot be removed stays.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target,
+                                  std::chrono::seconds minAge = std::chrono::seconds(60));
 
 // Points where tests look into a replacement, or stand in for the system. All are optional.
 struct ReplaceSeams {

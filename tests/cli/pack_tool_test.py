@@ -182,6 +182,49 @@ class PackTool(unittest.TestCase):
                 # No file is left half written, nor any temporary file beside it.
                 self.assertEqual(sorted(os.listdir(self.folder)), entries)
 
+    def test_out_that_leads_to_in_in_another_form_is_refused_and_in_stays(self):
+        pack = self.read(os.path.basename(self.sound_pack("Y.8xp")))
+        self.converted(self.path("Y.8xp"), self.path("y.txt"))
+        text = self.read("y.txt")
+        cases = [
+            # (IN, how OUT is made, OUT, status, part of the reason)
+            ("Y.8xp", os.symlink, "pic.png", 2, "is a link to"),
+            ("Y.8xp", os.symlink, "t.txt", 2, "is a link to"),
+            ("y.txt", os.symlink, "P.8xp", 2, "is a link to"),
+            ("Y.8xp", os.link, "hard.png", 2, "would destroy the pack"),
+            ("y.txt", os.link, "HARD.8xp", 2, "would destroy the pack"),
+            # The same form written again is allowed, through a link as under its own name.
+            ("Y.8xp", os.symlink, "SAME.8xp", 0, ""),
+            ("Y.8xp", None, "Y.8xp", 0, ""),
+        ]
+        for source, make, target, status, reason in cases:
+            with self.subTest(source=source, target=target):
+                if make:
+                    make(source if make is os.symlink else self.path(source), self.path(target))
+                result = run("convert", self.path(source), self.path(target))
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertIn(reason, result.stderr)
+                if status:
+                    self.assertEqual(self.read("Y.8xp"), pack)
+                else:  # written again, as the program that OUT's name names
+                    self.assertIn("sound, 7 levels", run("check", self.path("Y.8xp")).stdout)
+                self.assertEqual(self.read("y.txt"), text)
+                if make is os.symlink:
+                    self.assertTrue(os.path.islink(self.path(target)))
+
+    def test_a_killed_runs_temporary_files_go_at_the_next_run_into_the_folder(self):
+        source = self.write("source.txt", pack_text(3))
+        old = [".OUT.8xp.0123456789abcdef.tmp", ".q00000000000000ff.tmp"]
+        kept = [".OUT.8xp.fedcba9876543210.tmp",  # a run still at work, perhaps
+                ".OTHER.8xp.0123456789abcdef.tmp", ".OUT.8xp.not-a-number.tmp", "notes.tmp"]
+        for name in old + kept:
+            self.write(name, b"x" * 100)
+        for name in old + kept[1:]:
+            os.utime(self.path(name), (0, 0))
+        self.converted(source, self.path("OUT.8xp"))
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         sorted(["source.txt", "OUT.8xp"] + kept))
+
     def test_pictures_a_pixel_a_tile_and_sheets_of_8_a_row(self):
         one = self.write("one.txt", pack_text(1))
         nine = self.write("nine.txt", pack_text(9))
