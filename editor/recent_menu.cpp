@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStyleOptionMenuItem>
+#include <QTextDocument>
 
 #include "editor/recent_files.h"
 
@@ -11,6 +12,12 @@ namespace quilvo {
 namespace {
 const char MissingProperty[] = "quilvoMissing";
 }  // namespace
+
+QString PlainToolTip(const QString& text) {
+  // A tool tip that looks like markup is shown as markup: escaped, it shows its own characters.
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
 
 RecentMenu::RecentMenu(RecentFiles& files, QWidget* parent)
     : QMenu(QStringLiteral("Open &Recent"), parent), files_(files) {
@@ -30,7 +37,7 @@ void RecentMenu::Fill() {
     const QFileInfo file(path);
     // An & in a name is shown, not taken as the item's mnemonic.
     QAction* item = addAction(file.fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
-    item->setToolTip(QDir::toNativeSeparators(file.absolutePath()));
+    item->setToolTip(PlainToolTip(QDir::toNativeSeparators(file.absolutePath())));
     item->setProperty(MissingProperty, !file.exists());
     connect(item, &QAction::triggered, this, [this, path] { emit FileChosen(path); });
   }

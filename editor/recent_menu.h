@@ -4,6 +4,10 @@
 
 namespace quilvo {
 
+// A tool tip that shows text as it is, also text that Qt would take for markup (a folder named
+// "<h1>…</h1>").
+QString PlainToolTip(const QString& text);
+
 class RecentFiles;
 
 // File > Open Recent: the recent files by name, newest first, each with its folder as a tooltip,

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <QTextDocument>
 
 #include <sys/stat.h>
 
@@ -174,6 +175,16 @@ TEST_F(SavingTest, OpenRecentListsTheFilesOpenedAndSavedNewestFirst) {
   ASSERT_EQ(files.size(), RecentFiles::MaxFiles);
   EXPECT_EQ(files.front(), Q(dir / "F11.8xp"));
   EXPECT_EQ(files.back(), Q(dir / "F2.8xp"));
+
+  // A folder whose name looks like markup shows its name, not the markup.
+  const std::filesystem::path odd = dir / "<h1><font color=red>EVIL</font></h1>";
+  std::filesystem::create_directories(odd);
+  WritePack(odd / "A.8xp", 0);
+  Open(odd / "A.8xp");
+  RecentItems();
+  QTextDocument shown;
+  shown.setHtml(RecentItem("A.8xp")->toolTip());
+  EXPECT_EQ(shown.toPlainText(), Q(odd));
 
   // An & in a name is shown as it is.
   RecentFiles().Clear();
