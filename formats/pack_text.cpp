@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "formats/latin1.h"
+#include "formats/level_pack.h"
 #include "formats/level_text.h"
+#include "formats/variable_file.h"
 
 namespace quilvo {
 
@@ -146,6 +148,14 @@ class PackTextReader {
       ++count;
     }
     levels_.SetLastLevelIndex(count - 1);
+    // A pack that no calculator file can hold is none: the caption is what makes it so.
+    const std::size_t size = LevelPackSize(captionBytes.size(), count - 1);
+    if (size > MaxPayloadSize) {
+      return {std::nullopt, "line 2: expected a shorter caption, found one of " +
+                                std::to_string(captionBytes.size()) + " bytes, with which the " +
+                                "pack takes " + std::to_string(size) + " bytes, more than the " +
+                                std::to_string(MaxPayloadSize) + " that a file can hold"};
+    }
     return {std::move(levels_), {}};
   }
 
@@ -205,6 +215,11 @@ class PackTextReader {
         return false;
       }
       const auto b = static_cast<std::uint8_t>(c.codePoint);
+      if (b == 0) {
+        FailAt("expected a character of the caption" + at() +
+               ", found a zero byte: a caption holds no zero byte");
+        return false;
+      }
       if (IsEscapedByte(b)) {
         FailAt("expected " + HexEscape(b) + at() + ", found " + CharacterName(text));
         return false;

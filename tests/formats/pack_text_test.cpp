@@ -192,6 +192,12 @@ TEST(PackText, RefusesAnythingElseWithTheLineAndWhatWasExpected) {
       {"CaptionZeroByte", withCaption("a\\x00"),
        "line 2: expected a byte from \\x01 to \\xFF at column 11, found \\x00: a caption holds no "
        "zero byte"},
+      {"CaptionRawZeroByte", withCaption(std::string("a\0b", 3)),
+       "line 2: expected a character of the caption at column 11, found a zero byte: a caption "
+       "holds no zero byte"},
+      {"CaptionLongerThanAPackHolds", withCaption(std::string(29968, 'c')),
+       "line 2: expected a shorter caption, found one of 29968 bytes, with which the pack takes "
+       "30000 bytes, more than the 29999 that a file can hold"},
       {"CaptionBadEscape", withCaption("a\\n"),
        "line 2: expected \\\\ or \\x and two hexadecimal digits at column 11, found "
        "\u201C\\n\u201D"},
@@ -253,6 +259,14 @@ TEST(PackText, TakesAtMost256Levels) {
   EXPECT_EQ(over.error, "line " + std::to_string(2 + 256 * 11 + 2) +
                             ": expected the end of the text, as a pack holds at most 256 levels, "
                             "found \u201CLevel 257\u201D");
+}
+
+TEST(PackText, TakesTheLongestCaptionThatAFileCanHold) {
+  const std::string longest = "Quilvo level pack 1\nCaption: " + std::string(29967, 'c') +
+                              "\n\nLevel 1\n" + BlankRows;
+  const PackTextResult read = PackFromText(longest);
+  ASSERT_TRUE(read.levels) << read.error;
+  EXPECT_EQ(read.levels->Caption().size(), 29967u);
 }
 
 TEST(PackText, KnowsItsFileNamesInAnyCase) {
