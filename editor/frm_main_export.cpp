@@ -37,7 +37,10 @@ void frmMain::ExportPicture(bool wholePack) {
   }
   const std::optional<FileChoice> choice = ComDlg->ShowExport(PictureFilter, proposal);
   if (!choice) return;
-  if (const FileError error = document_.ExportPicture(choice->path, *tileSize, wholePack)) {
+  // A picture's name ends in .png, so that no pack or other file is written over as one.
+  QString path = choice->path;
+  if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
+  if (const FileError error = document_.ExportPicture(path, *tileSize, wholePack)) {
     ComDlg->ShowMessage(QString::fromStdString(*error), EditorTitle);
   }
 }

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 
 #include "editor/commands/change_caption_command.h"
@@ -117,6 +118,12 @@ void PackDocument::Recover(LeftCopy copy) {
 }
 
 FileError PackDocument::ExportPicture(const QString& path, int tileSize, bool wholePack) const {
+  std::error_code ec;
+  if (!filePath_.isEmpty() &&
+      std::filesystem::equivalent(FileSystemPath(path), FileSystemPath(filePath_), ec)) {
+    return "Cannot export to " + Quoted(FileSystemPath(path)) +
+           ": it is the level pack's own file. Choose another name for the picture.";
+  }
   const Picture picture =
       wholePack ? PackPicture(levels_, tileSize) : LevelPicture(CurrentTiles(), tileSize);
   return WritePngFile(FileSystemPath(path), picture);

@@ -96,7 +96,8 @@ class PackDocument : public QObject {
   [[nodiscard]] FileError Save(const QString& path, const QString& title);
 
   // Writes a PNG picture, tileSize pixels a tile, of the current level or of the whole pack (one
-  // level alone, more as a sheet), replacing the file at path safely.
+  // level alone, more as a sheet), replacing the file at path safely. Refused when path is the
+  // pack's own file, under any name.
   [[nodiscard]] FileError ExportPicture(const QString& path, int tileSize, bool wholePack) const;
 
   // Puts every level of the pack in the file at path after the current one, as one step, the

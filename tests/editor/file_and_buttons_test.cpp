@@ -499,6 +499,19 @@ TEST_F(FileAndButtonsTest, ExportWritesTheLevelOrThePackAsAPicture) {
   dialogs->tileSizeAnswers.push_back(8);
   Find<QAction>("exportPackAction")->trigger();  // no answer left: the file dialog is cancelled
   EXPECT_FALSE(std::filesystem::exists(dir / "PACK.png"));
+
+  // A name of another form gets .png; the pack's own file, under any name, is never written.
+  const std::vector<std::uint8_t> pack = ReadBytes(dir / "PACK.8xp");
+  std::filesystem::create_symlink(dir / "PACK.8xp", dir / "link.png");
+  dialogs->tileSizeAnswers = {8, 8};
+  dialogs->exportAnswers = {Choice(dir / "PACK.8xp"), Choice(dir / "link.png")};
+  Find<QAction>("exportPackAction")->trigger();
+  EXPECT_TRUE(QImage(QString::fromStdString((dir / "PACK.8xp.png").string())).width() > 0);
+  Find<QAction>("exportPackAction")->trigger();
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_TRUE(dialogs->messages[0].text.contains("the level pack's own file"))
+      << dialogs->messages[0].text.toStdString();
+  EXPECT_EQ(ReadBytes(dir / "PACK.8xp"), pack);
 }
 
 // Level > Import Levels puts another pack's levels after the current one, as one step, within the
