@@ -315,8 +315,8 @@ void RemoveLeftoverTemporaryFiles(const fs::path& target, std::chrono::seconds m
         !S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
       continue;
     }
-    const auto changed = std::chrono::system_clock::time_point(
-        std::chrono::seconds(status.st_mtim.tv_sec));
+    const auto changed =
+        std::chrono::system_clock::time_point(std::chrono::seconds(status.st_mtim.tv_sec));
     if (now - changed < minAge) continue;  // perhaps a replacement still at work
     unlinkat(folder.fd(), name.c_str(), 0);
   }

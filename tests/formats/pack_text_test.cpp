@@ -262,8 +262,8 @@ TEST(PackText, TakesAtMost256Levels) {
 }
 
 TEST(PackText, TakesTheLongestCaptionThatAFileCanHold) {
-  const std::string longest = "Quilvo level pack 1\nCaption: " + std::string(29967, 'c') +
-                              "\n\nLevel 1\n" + BlankRows;
+  const std::string longest =
+      "Quilvo level pack 1\nCaption: " + std::string(29967, 'c') + "\n\nLevel 1\n" + BlankRows;
   const PackTextResult read = PackFromText(longest);
   ASSERT_TRUE(read.levels) << read.error;
   EXPECT_EQ(read.levels->Caption().size(), 29967u);
