@@ -37,8 +37,12 @@ void SetSettingsFolder(const QString& folder) { FolderOverride() = folder; }
 
 std::unique_ptr<QSettings> OpenSettings() {
   const QString path = SettingsFilePath();
-  // Settings with no file read nothing, and fail to write.
-  if (!MayBeRead(path)) return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+  // A name under a file that is no folder: nothing is read, and every write fails at once, with
+  // no lock file made anywhere.
+  if (!MayBeRead(path)) {
+    return std::make_unique<QSettings>(QStringLiteral("/dev/null/quilvo-editor.conf"),
+                                       QSettings::IniFormat);
+  }
   return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 

@@ -69,6 +69,13 @@ TEST_F(DesktopTest, ADroppedPackOpensThroughTheQuestionAndOtherDropsAreIgnored) 
        }},
       {"TwoFiles", [&](QMimeData& d) { d.setUrls(twice); }},
       {"RemoteFile", [](QMimeData& d) { d.setUrls({QUrl("https://quilvo.example/A.8xp")}); }},
+      // The zero byte would end the name early: another file would open, and be saved over.
+      {"AZeroByteInTheName",
+       [&](QMimeData& d) {
+         d.setUrls({QUrl::fromEncoded(
+             "file://" + QByteArray::fromStdString(pack.string()).toPercentEncoding("/") +
+             "%00/../../victim/NOTES.8xp")});
+       }},
   };
   for (const Case& c : ignored) {
     SCOPED_TRACE(c.name);
