@@ -182,9 +182,11 @@ TEST_F(RealDialogsTest, AsksWithRecoverDiscardAndNotNowAboutACopyLeftBehind) {
 
   bool questionSeen = false;
   WhenModal<QMessageBox>(
-      [](QMessageBox* box) {
+      [this](QMessageBox* box) {
         EXPECT_EQ(box->windowTitle(), "Quilvo Level Editor");
-        EXPECT_TRUE(box->text().startsWith("Recover the unsaved changes to LEVELS1.8xp from "))
+        EXPECT_TRUE(box->text().startsWith(
+            QStringLiteral("Recover the unsaved changes to %1 from ")
+                .arg(QString::fromStdString((dir / "LEVELS1.8xp").string()))))
             << box->text().toStdString();
         EXPECT_EQ(box->icon(), QMessageBox::Question);
         QStringList texts;
