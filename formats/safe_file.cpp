@@ -227,7 +227,8 @@ class TemporaryFile {
 
  private:
   int CreateExclusive(const std::string& name) const {
-    return openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+    return openat(folder_, name.c_str(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                   TemporaryFileMode);
   }
 
