@@ -149,12 +149,11 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ec) && !ec;
 }
 
-// Why OUT may not be written, or nothing: the file that OUT's links end at is the one written, so
-// its own name must ask for OUT's form, and when it is IN, the form must be IN's, or the pack
-// would be lost.
-std::optional<std::string> OutRefusal(const std::string& in, const std::string& out) {
-  fs::path end;
-  if (FileError error = FollowLinksToFile(out, end)) return *error;
+// Why OUT may not be written, or nothing: end, the file that OUT's links end at, is the one
+// written, so its own name must ask for OUT's form, and when it is IN, the form must be IN's, or
+// the pack would be lost.
+std::optional<std::string> OutRefusal(const std::string& in, const std::string& out,
+                                      const fs::path& end) {
   if (FormOf(end) != FormOf(out)) {
     return "cannot write " + out + ": it is a link to " + end.string() +
            ", whose name asks for another form";
@@ -206,10 +205,13 @@ int Convert(const Arguments& arguments, std::ostream& err) {
                       "it in the editor to check its levels, and save it from there.",
                   PackToolDamaged);
   }
-  if (const std::optional<std::string> refusal = OutRefusal(in, out)) return Refuse(err, *refusal);
-  // What a run that was killed left beside OUT goes before this one writes.
   fs::path end;
-  if (!FollowLinksToFile(out, end)) RemoveLeftoverTemporaryFiles(end);
+  if (const FileError error = FollowLinksToFile(out, end)) return Refuse(err, *error);
+  if (const std::optional<std::string> refusal = OutRefusal(in, out, end)) {
+    return Refuse(err, *refusal);
+  }
+  // What a run that was killed left beside OUT goes before this one writes.
+  RemoveLeftoverTemporaryFiles(end);
   const FileError error = picture ? WritePngFile(out, PackPicture(pack.levels, scale))
                                   : WritePackFile(out, outName, pack.levels);
   if (error) return Refuse(err, *error);

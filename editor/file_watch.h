@@ -24,13 +24,13 @@ struct FileStamp {
   static FileStamp Of(const QString& path);
 };
 
+// Whether the file was modified later than the moment, to the millisecond.
+bool ModifiedAfter(const FileIdentity& file, const QDateTime& moment);
+
 // Watches the pack's file, and its folder so that a file put back after a removal is seen too.
 // A save, a rename or a replacement by another program gives the path a new file: the watch then
 // moves to it. Events are let settle for SettleMs, then the file is compared with the one the
 // editor last read or wrote: any other file there is reported once.
-// Whether the file was modified later than the moment, to the millisecond.
-bool ModifiedAfter(const FileIdentity& file, const QDateTime& moment);
-
 class FileWatch : public QObject {
   Q_OBJECT
 

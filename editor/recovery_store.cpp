@@ -15,6 +15,7 @@
 #include <random>
 
 #include "editor/native_path.h"
+#include "formats/descriptor.h"
 #include "formats/file_error.h"
 
 namespace quilvo {
@@ -51,28 +52,24 @@ bool MakeFolders(const QString& folder) {
 // one) of this user's that nobody else may change, so that nobody else can remove or plant files
 // there. One that others may only read or search is made the user's alone (mode 0700).
 std::optional<QString> FolderRefusal(const QString& folder) {
-  const int fd = open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
+  const Descriptor fd(
+      open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.valid()) {
     return QStringLiteral("Cannot open the folder \"%1\" (%2).").arg(folder, Reason(errno));
   }
   struct stat status = {};
-  if (fstat(fd, &status) != 0) {
-    const int error = errno;
-    close(fd);
-    return QStringLiteral("Cannot examine the folder \"%1\" (%2).").arg(folder, Reason(error));
+  if (fstat(fd.get(), &status) != 0) {
+    return QStringLiteral("Cannot examine the folder \"%1\" (%2).").arg(folder, Reason(errno));
   }
-  const bool own = status.st_uid == geteuid();
-  const bool othersMayChange = (status.st_mode & 022) != 0;
-  const bool madePrivate =
-      !own || othersMayChange || (status.st_mode & 077) == 0 || fchmod(fd, 0700) == 0;
-  close(fd);
-  if (!own) {
+  if (status.st_uid != geteuid()) {
     return QStringLiteral(
                "The folder \"%1\" belongs to another user, so no recovery copies "
                "are kept there.")
         .arg(folder);
   }
-  if (othersMayChange || !madePrivate) {
+  const bool othersMayChange = (status.st_mode & 022) != 0;
+  const bool othersMayLook = (status.st_mode & 077) != 0;
+  if (othersMayChange || (othersMayLook && fchmod(fd.get(), 0700) != 0)) {
     return QStringLiteral(
                "Other users may change the folder \"%1\", so no recovery copies are "
                "kept there until it is yours alone (mode 0700).")
@@ -115,6 +112,12 @@ int TryLock(const QString& path, bool create = true) {
 
 void Unlink(const QString& path) { unlink(Native(path).constData()); }
 
+// When the file was last written, to the millisecond.
+QDateTime ModifiedTime(const struct stat& status) {
+  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(status.st_mtim.tv_sec) * 1000 +
+                                        status.st_mtim.tv_nsec / 1000000);
+}
+
 // The bytes of a copy that this user owns and that is a file of a reasonable size, or nothing.
 std::optional<QByteArray> ReadOwnFile(const QString& path, QDateTime* written) {
   const int fd = open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -134,8 +137,7 @@ std::optional<QByteArray> ReadOwnFile(const QString& path, QDateTime* written) {
     }
     read.resize(got);
     bytes = read;
-    *written = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(status.st_mtim.tv_sec) * 1000 +
-                                              status.st_mtim.tv_nsec / 1000000);
+    *written = ModifiedTime(status);
   }
   close(fd);
   return bytes;
@@ -330,9 +332,7 @@ LeftCopies RecoveryStore::TakeLeftCopies() {
     struct stat status = {};
     if (!IsOwnFile(folder.filePath(name), &status)) continue;  // another's, or no file
     candidates.push_back(
-        {name.chopped(static_cast<qsizetype>(std::strlen(CopySuffix))),
-         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(status.st_mtim.tv_sec) * 1000 +
-                                        status.st_mtim.tv_nsec / 1000000)});
+        {name.chopped(static_cast<qsizetype>(std::strlen(CopySuffix))), ModifiedTime(status)});
   }
   std::sort(candidates.begin(), candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.written > b.written; });
@@ -394,16 +394,11 @@ LeftCopies RecoveryStore::TakeLeftCopies() {
 }
 
 void RecoveryStore::RemoveTemporaryFiles(const QString& id) const {
-  // The replacement's own ("." + the copy's name + "." + a number + ".tmp"), and the single
-  // temporary name that editors of before used.
-  const QDir folder(folder_);
-  QStringList names = folder.entryList({QLatin1Char('.') + id + QLatin1String(CopySuffix) +
-                                        QStringLiteral(".*") + QLatin1String(TemporarySuffix)},
-                                       QDir::Files | QDir::System | QDir::Hidden);
-  names.push_back(id + QLatin1String(TemporarySuffix));
-  for (const QString& name : names) {
-    if (IsOwnFile(folder.filePath(name))) Unlink(folder.filePath(name));
-  }
+  // The replacement's own, however young (the copy's editor is gone), and the single temporary
+  // name that editors of before used.
+  RemoveLeftoverTemporaryFiles(FileSystemPath(PathOf(id, CopySuffix)), std::chrono::seconds(0));
+  const QString legacy = PathOf(id, TemporarySuffix);
+  if (IsOwnFile(legacy)) Unlink(legacy);
 }
 
 void RecoveryStore::Discard(LeftCopy copy) {

@@ -602,6 +602,25 @@ TEST_F(RecoveryTest, FilesPlantedAtTheCopysNamesAreNeverWrittenIntoNorWaitedFor)
   EXPECT_EQ(ReadBytes(victim), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+TEST_F(RecoveryTest, AnEditorGoneWithoutACopyLeavesNoLockNorTemporaryFileBehind) {
+  fs::create_directories(folder_);
+  const std::string id = "00000000000000a9";
+  const std::vector<std::string> left = {id + ".lock", id + ".tmp",
+                                         "." + id + ".recovery.0123456789abcdef.tmp"};
+  for (const std::string& name : left) WriteBytes(folder_ / name, {'x'});
+  SetModified(folder_ / (id + ".lock"), QDateTime::currentDateTime().addSecs(-120));
+  // Not the replacement's own name, nor a file: both stay.
+  const fs::path other = folder_ / ("." + id + ".recovery.notes.tmp");
+  const fs::path fifo = folder_ / ("." + id + ".recovery.fedcba9876543210.tmp");
+  WriteBytes(other, {'y'});
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+  window->OfferRecovery();
+  for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST_F(RecoveryTest, ThousandsOfLeftCopiesAskAboutTheNewestFiveAndNoteTheRest) {
   constexpr int Copies = 3000;
   fs::create_directories(folder_);
