@@ -22,9 +22,19 @@ bool HasProgramFileExtension(std::string_view fileTitle) {
                     [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
+namespace {
+// The title without its extension, the part from its last dot on; nothing for a title without one.
+std::optional<std::string_view> NameBeforeExtension(std::string_view fileTitle) {
+  const std::size_t dot = fileTitle.rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  return fileTitle.substr(0, dot);
+}
+}  // namespace
+
 std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle) {
-  if (!HasProgramFileExtension(fileTitle)) return std::nullopt;
-  std::string name(fileTitle.substr(0, fileTitle.size() - ProgramFileExtension.size()));
+  const std::optional<std::string_view> before = NameBeforeExtension(fileTitle);
+  if (!before) return std::nullopt;
+  std::string name(*before);
   for (char& c : name) c = AsciiUpper(c);
   if (!IsValidProgramName(name)) return std::nullopt;
   return name;
@@ -32,10 +42,8 @@ std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle) {
 
 std::string ProgramNameRule(std::string_view fileTitle) {
   // The name as the user typed it, without the extension unless nothing else is left.
-  std::string_view name = fileTitle;
-  if (HasProgramFileExtension(fileTitle) && fileTitle.size() > ProgramFileExtension.size()) {
-    name.remove_suffix(ProgramFileExtension.size());
-  }
+  const std::optional<std::string_view> before = NameBeforeExtension(fileTitle);
+  const std::string_view name = before && !before->empty() ? *before : fileTitle;
   return "\u201C" + std::string(name) +
          "\u201D cannot be the name of a TI-83 Plus program. Choose a file name of 1 to 8 letters "
          "A\u2013Z and digits 0\u20139 that starts with a letter, followed by .8xp, such as "

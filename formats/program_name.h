@@ -18,8 +18,9 @@ bool IsValidProgramName(std::string_view name);
 // Whether the file title ends in .8xp, in any case.
 bool HasProgramFileExtension(std::string_view fileTitle);
 
-// The program name of a file title of the form NAME.8xp (extension in any case) whose NAME, in
-// upper case, is a valid program name: that upper-case NAME. Nothing for any other title.
+// The program name of a file title of the form NAME.EXT (any extension: the part from the last
+// dot on) whose NAME, in upper case, is a valid program name: that upper-case NAME. Nothing for
+// any other title, nor for one without an extension.
 std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle);
 
 // Why a file title gives no program name, and what to choose instead, for the user. The title is

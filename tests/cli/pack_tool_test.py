@@ -117,6 +117,7 @@ class PackTool(unittest.TestCase):
             (["broken.txt"], 2),
             (["missing.8xp"], 2),
             (["CUT.8xp", "missing.8xp", "LEVELS1.8xp"], 2),
+            (["missing.8xp", "CUT.8xp"], 2),
         ]
         for files, status in cases:
             with self.subTest(files=files):

@@ -297,8 +297,14 @@ TEST_F(FileAndButtonsTest, SaveAsTakesOnlyNamesACalculatorCanHold) {
     std::string name;  // empty: refused
   };
   const Case cases[] = {
-      {"LEVELS1.8xp", "LEVELS1"}, {"lev2a.8xp", "LEV2A"}, {"A.8xp", "A"},        {"1LEVEL.8xp", ""},
-      {"MY PACK.8xp", ""},        {"LEVELS.x", ""},       {"CAF\u00c9.8xp", ""}, {"abc", ""},
+      {"LEVELS1.8xp", "LEVELS1"},
+      {"lev2a.8xp", "LEV2A"},
+      {"A.8xp", "A"},
+      {"1LEVEL.8xp", ""},
+      {"MY PACK.8xp", ""},
+      {"LEVELS1.bin", "LEVELS1"},
+      {"CAF\u00c9.8xp", ""},
+      {"abc", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title.toStdString());

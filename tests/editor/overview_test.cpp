@@ -240,6 +240,9 @@ TEST_F(OverviewTest, AClickShowsALevelAndShiftAndCtrlClicksSelectSeveral) {
       {2, Qt::ControlModifier, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3},  // current: the next one
       {12, Qt::NoModifier, {12}, 12},       // a click on one of several: that one alone
       {12, Qt::ControlModifier, {12}, 12},  // the last selected level stays
+      {10, Qt::ControlModifier, {10, 12}, 10},
+      {14, Qt::ControlModifier, {10, 12, 14}, 14},
+      {14, Qt::ControlModifier, {10, 12}, 12},  // the highest, current: the nearest before it
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(::testing::Message() << "click on " << s.level << " with " << s.modifiers);

@@ -248,6 +248,20 @@ TEST_F(RecoveryTest, ACopyOfTheExactPackIsWrittenWithin3SecondsOfTheLastChange) 
   EXPECT_LE(sinceChange.elapsed(), 3000);
   EXPECT_EQ(Files().size(), 1u);
   EXPECT_TRUE(Files(".tmp").empty());
+
+  // Steady editing, a change every half second, does not put the copy off.
+  QElapsedTimer run;
+  run.start();
+  qint64 copied = -1;
+  for (int n = 0; run.elapsed() < 4000; ++n) {
+    TypeCaption(QStringLiteral("Run %1").arg(n));
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, 500 * (n + 1) - run.elapsed())));
+    if (copied < 0 && ReadCopy(copy).snapshot.levels.Caption().starts_with("Run")) {
+      copied = run.elapsed();
+    }
+  }
+  EXPECT_GE(copied, 0);
+  EXPECT_LE(copied, 3100);
 }
 
 TEST_F(RecoveryTest, NoCopyIsTakenInTheMiddleOfAStroke) {

@@ -20,10 +20,11 @@ TEST(ProgramName, ComesFromATitleOfAValidNameAndTheExtension) {
       {"Pack.8Xp", "PACK"},
       {"A.8xp", "A"},
       {"ABCDEFGH.8xp", "ABCDEFGH"},
-      {"LEVELS1", std::nullopt},   // no extension
-      {"LEVELS.x", std::nullopt},  // another extension
-      {"LEVELS1.8xp.bak", std::nullopt},
-      {"1LEVEL.8xp", std::nullopt},  // starts with a digit
+      {"LEVELS1", std::nullopt},  // no extension
+      {"LEVELS.x", "LEVELS"},     // any extension
+      {"LEVELS1.bin", "LEVELS1"},
+      {"LEVELS1.8xp.bak", std::nullopt},  // the name before it holds a dot
+      {"1LEVEL.8xp", std::nullopt},       // starts with a digit
       {"MY PACK.8xp", std::nullopt},
       {"A-B.8xp", std::nullopt},
       {"CAF\xC3\x89.8xp", std::nullopt},  // É is no letter A-Z
@@ -47,7 +48,8 @@ TEST(ProgramName, TheRuleQuotesTheRefusedName) {
             "\u201CMY PACK\u201D cannot be the name of a TI-83 Plus program. Choose a file name of "
             "1 to 8 letters A\u2013Z and digits 0\u20139 that starts with a letter, followed by "
             ".8xp, such as LEVELS1.8xp.");
-  EXPECT_EQ(ProgramNameRule("LEVELS.x").rfind("\u201CLEVELS.x\u201D cannot", 0), 0u);
+  EXPECT_EQ(ProgramNameRule("MY PACK.bin").rfind("\u201CMY PACK\u201D cannot", 0), 0u);
+  EXPECT_EQ(ProgramNameRule("abc").rfind("\u201Cabc\u201D cannot", 0), 0u);
   EXPECT_EQ(ProgramNameRule(".8xp").rfind("\u201C.8xp\u201D cannot", 0), 0u);
 }
 
