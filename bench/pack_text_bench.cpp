@@ -34,7 +34,11 @@ BENCHMARK(BM_PackFromText)->Unit(benchmark::kMicrosecond);
 
 // The sheet of all 256 levels at the default size, 1,336 x 3,576 pixels, as a PNG file's bytes.
 void BM_PackPictureAsPng(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(PackPicture(Pack())));
+  Bytes png;
+  for (auto _ : state) {
+    if (EncodePng(PackPicture(Pack()), png)) state.SkipWithError("not encoded");
+    benchmark::DoNotOptimize(png);
+  }
 }
 BENCHMARK(BM_PackPictureAsPng)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/file_damage.h"
+#include "formats/file_forms.h"
 #include "formats/latin1.h"
 #include "formats/level_picture.h"
 #include "formats/pack_file.h"
@@ -132,16 +133,8 @@ ReadPack Read(const std::string& name) {
   return pack;
 }
 
-// The forms a file's name asks for.
-enum class Form { Program, Text, Picture, None };
-
-Form FormOf(const fs::path& path) {
-  const std::string name = path.filename().string();
-  if (HasPngExtension(name)) return Form::Picture;
-  if (HasPackTextExtension(name)) return Form::Text;
-  if (HasProgramFileExtension(name)) return Form::Program;
-  return Form::None;
-}
+// The form a file's name asks for, or nothing.
+std::optional<FileForm> FormOf(const fs::path& path) { return FormNamed(path.filename().string()); }
 
 // Whether two names lead to one file (through links, or as hard links).
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -170,8 +163,8 @@ int Convert(const Arguments& arguments, std::ostream& err) {
   const std::string& in = arguments.operands[1];
   const std::string& out = arguments.operands[2];
   const std::string outName = fs::path(out).filename().string();
-  const bool picture = FormOf(out) == Form::Picture;
-  if (FormOf(out) == Form::None) {
+  const bool picture = FormOf(out) == FileForm::Picture;
+  if (!FormOf(out)) {
     return UsageError(err, "OUT must end in .8xp, .txt or .png: " + out);
   }
   int scale = DefaultTileSize;
@@ -184,7 +177,7 @@ int Convert(const Arguments& arguments, std::ostream& err) {
                                  std::to_string(MaxTileSize) + ", not " + text);
     }
   }
-  if (HasPngExtension(fs::path(in).filename().string())) {
+  if (FormOf(in) == FileForm::Picture) {
     return Refuse(err, "cannot read " + in + ": a pack is read from an .8xp or a .txt file");
   }
 

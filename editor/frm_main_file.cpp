@@ -12,7 +12,7 @@
 #include "editor/frm_main.h"
 #include "editor/native_path.h"
 #include "editor/recovery_keeper.h"
-#include "formats/pack_text.h"
+#include "formats/file_forms.h"
 #include "formats/program_name.h"
 
 namespace quilvo {
@@ -20,19 +20,10 @@ namespace quilvo {
 namespace {
 // The calculator's files and the text form, offered together by both dialogs.
 const QString FileFilter = QStringLiteral("Level packs (*.8xp *.txt)");
-// Up to 8 characters of name and 4 of ".8xp".
-constexpr qsizetype MaxFileTitleLength = 12;
-
-// Why a file title cannot be saved to, for the user, or nothing. The rules come from the
-// calculator's program name, so they hold for its files only; a text pack takes any name.
+// Why a file title cannot be saved to, for the user, or nothing.
 std::optional<QString> NameRefusal(const QString& title) {
-  if (HasPackTextExtension(title.toStdString())) return std::nullopt;
-  if (QStringView(title).toUcs4().size() > MaxFileTitleLength) {
-    return QStringLiteral("Please enter a filename of 8 characters or less!");
-  }
-  // Only a name that a calculator can hold becomes the program's name.
-  if (!ProgramNameFromTitle(title.toStdString())) {
-    return QString::fromStdString(ProgramNameRule(title.toStdString()));
+  if (const FileError refusal = SaveNameRefusal(title.toStdString())) {
+    return QString::fromStdString(*refusal);
   }
   return std::nullopt;
 }
@@ -154,7 +145,7 @@ void frmMain::ImportLevels() {
 
 void frmMain::ShowNotAPack(const QString& path, const QString& reason) {
   // A text pack says on which line it went wrong, so that it can be mended.
-  if (HasPackTextExtension(QFileInfo(path).fileName().toStdString())) {
+  if (PackFormOf(QFileInfo(path).fileName().toStdString()) == FileForm::Text) {
     ComDlg->ShowMessage(
         QStringLiteral("%1 is not a level pack: %2.").arg(QFileInfo(path).fileName(), reason),
         QStringLiteral("Error in file"));

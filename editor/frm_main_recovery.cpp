@@ -55,7 +55,7 @@ void frmMain::OfferRecovery() {
   // The newest first; one recovered pack is all the window can show, the others wait. The whole
   // path is asked about, since Save will write that very file.
   for (LeftCopy& copy : left.copies) {
-    const QString original = copy.Snapshot().originalPath;
+    const QString original = copy.OriginalPath();
     const QString question = QStringLiteral("Recover the unsaved changes to %1 from %2?")
                                  .arg(original.isEmpty() ? QStringLiteral("a new level pack")
                                                          : QDir::toNativeSeparators(original),

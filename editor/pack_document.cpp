@@ -102,7 +102,7 @@ void PackDocument::KeepDespiteOutsideChange() { undoStack_.resetClean(); }
 void PackDocument::Recover(LeftCopy copy) {
   undoStack_.clear();
   levels_ = copy.Snapshot().levels;
-  SetFilePath(copy.Snapshot().originalPath);
+  SetFilePath(copy.OriginalPath());
   Replaced();
   // A file written after the copy is not the one the lost editor knew: the first Save asks first.
   const FileStamp now = FileStamp::Of(filePath_);

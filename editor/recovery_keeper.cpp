@@ -1,5 +1,6 @@
 #include "editor/recovery_keeper.h"
 
+#include "editor/native_path.h"
 #include "editor/pack_document.h"
 
 namespace quilvo {
@@ -60,7 +61,7 @@ void RecoveryKeeper::WriteCopyNow() {
   timer_.stop();
   if (!document_.IsModified()) return;
   store_->Write(std::make_shared<const RecoverySnapshot>(
-      RecoverySnapshot{document_.Levels(), document_.FilePath()}));
+      RecoverySnapshot{document_.Levels(), NativeFromPath(document_.FilePath()).toStdString()}));
   mayHaveCopy_ = true;
 }
 

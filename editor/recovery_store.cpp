@@ -178,6 +178,10 @@ LeftCopy& LeftCopy::operator=(LeftCopy&& other) noexcept {
   return *this;
 }
 
+QString LeftCopy::OriginalPath() const {
+  return PathFromNative(QByteArray::fromStdString(snapshot_.originalPath));
+}
+
 LeftCopy::~LeftCopy() {
   if (lockFd_ >= 0) close(lockFd_);
 }
@@ -285,17 +289,14 @@ std::optional<QString> RecoveryStore::TakeOwnLock() {
 
 std::optional<QString> RecoveryStore::WriteCopy(const RecoverySnapshot& snapshot) {
   if (std::optional<QString> error = TakeOwnLock()) return error;
-  const std::optional<QByteArray> bytes = RecoveryCopyBytes(snapshot);
+  const std::optional<Bytes> bytes = RecoveryCopyBytes(snapshot);
   if (!bytes) {
     return QStringLiteral("The pack is larger than a file can hold; shorten the caption.");
   }
   // The one safe replacement: a new file of its own name (O_EXCL), synced, renamed over the copy,
   // and the folder synced, every failure reported.
-  const FileError error =
-      ReplaceFileContents(FileSystemPath(PathOf(id_, CopySuffix)),
-                          std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                    static_cast<std::size_t>(bytes->size())),
-                          {.privateNewFile = true, .seams = seams_});
+  const FileError error = ReplaceFileContents(FileSystemPath(PathOf(id_, CopySuffix)), *bytes,
+                                              {.privateNewFile = true, .seams = seams_});
   if (error) return QString::fromStdString(*error);
   return std::nullopt;
 }
@@ -358,7 +359,10 @@ LeftCopies RecoveryStore::TakeLeftCopies() {
       continue;
     }
     RecoveryReading reading =
-        bytes ? ReadRecoveryCopy(*bytes) : RecoveryReading{RecoveryReading::Outcome::Foreign, {}};
+        bytes
+            ? ReadRecoveryCopy(std::span(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                         static_cast<std::size_t>(bytes->size())))
+            : RecoveryReading{RecoveryReading::Outcome::Foreign, {}};
     if (reading.outcome == RecoveryReading::Outcome::Read) {
       copy.snapshot_ = std::move(reading.snapshot);
       left.copies.push_back(std::move(copy));

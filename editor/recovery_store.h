@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "editor/recovery_file.h"
+#include "formats/recovery_file.h"
 #include "formats/safe_file.h"
 
 namespace quilvo {
@@ -30,6 +30,8 @@ class LeftCopy {
   // The copy's file.
   const QString& Path() const { return path_; }
   const RecoverySnapshot& Snapshot() const { return snapshot_; }
+  // The file the copy belongs to, empty for a new pack.
+  QString OriginalPath() const;
   // When the copy was last written.
   const QDateTime& Written() const { return written_; }
 

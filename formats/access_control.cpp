@@ -137,7 +137,9 @@ bool RestrictToOwner(acl_t acl) {
 
 }  // namespace
 
-int CarryAccessControl(int from, int to) {
+namespace {
+// The errno of the attributes or list that could not be kept, or 0.
+int CarryAccessControlErrno(int from, int to) {
   if (const int error = CopyExtendedAttributes(from, to)) return error;
   const Acl acl(acl_get_fd(from));
   if (acl.get() == nullptr) return NoSupport(errno) ? 0 : Failure();
@@ -146,6 +148,12 @@ int CarryAccessControl(int from, int to) {
   // A list that says no more than mode bits needs no support for lists to be kept.
   const int reason = Failure();
   return NoSupport(reason) && acl_equiv_mode(acl.get(), nullptr) == 0 ? 0 : reason;
+}
+}  // namespace
+
+FileError CarryAccessControl(int from, int to) {
+  if (const int error = CarryAccessControlErrno(from, to)) return SystemReason(error);
+  return std::nullopt;
 }
 
 mode_t NewFileMode(const std::filesystem::path& folder) {

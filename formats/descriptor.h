@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "formats/file_error.h"
+
 namespace quilvo {
 
 // An open file descriptor, closed when it goes; -1 for none.
@@ -26,12 +28,10 @@ class Descriptor {
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
 
-  // Closes the descriptor now, reporting errno on failure; none is left either way.
-  bool Close(int& reason) {
-    if (fd_ < 0) return true;
-    if (close(std::exchange(fd_, -1)) == 0) return true;
-    reason = errno;
-    return false;
+  // Closes the descriptor now, failing with the system's words; none is left either way.
+  FileError Close() {
+    if (fd_ < 0 || close(std::exchange(fd_, -1)) == 0) return std::nullopt;
+    return SystemReason(errno);
   }
 
  private:

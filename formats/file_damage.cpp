@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "formats/byte_order.h"
 #include "formats/level_pack.h"
 
 namespace quilvo {
@@ -13,14 +14,6 @@ namespace {
 // variable header and the second data-length word come before the data.
 constexpr std::size_t SectionOverhead = PayloadOffset - ChecksumSize - HeaderLengthOffset;
 static_assert(SectionOverhead == 17);
-
-std::uint8_t ByteAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return offset < bytes.size() ? bytes[offset] : 0;
-}
-
-unsigned WordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8u;
-}
 
 bool Holds(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t size) {
   return bytes.size() >= offset + size;

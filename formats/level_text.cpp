@@ -1,22 +1,25 @@
 #include "formats/level_text.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "formats/latin1.h"
+#include "formats/text_lines.h"
 
 namespace quilvo {
 
 namespace {
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view LineEndBlanks = " \t\r";
-constexpr char TileChars[] = {PaintedTileChar, BlankTileChar, '\0'};
-
-std::string_view TrimLineEnd(std::string_view line) {
-  const std::size_t end = line.find_last_not_of(LineEndBlanks);
-  return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
-}
+// What each character of a level line stands for.
+enum class TileChar : std::uint8_t { Other, Blank, Painted };
+constexpr auto TileChars = [] {
+  std::array<TileChar, 256> table{};
+  table[static_cast<unsigned char>(BlankTileChar)] = TileChar::Blank;
+  table[static_cast<unsigned char>(PaintedTileChar)] = TileChar::Painted;
+  return table;
+}();
 
 std::string Counted(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -44,31 +47,59 @@ std::string CharacterName(std::string_view text) {
   return "\u201C" + std::string(text.substr(0, c.length)) + "\u201D";
 }
 
+void AppendLevelText(std::string& text, const LevelTiles& tiles) {
+  for (int row = 1; row <= InteriorRows; ++row) {
+    char line[InteriorColumns + 1];
+    const TileColour* in = tiles.data() + GridColumns * row + 1;
+    for (int column = 0; column < InteriorColumns; ++column) {
+      line[column] = in[column] == BlankColour ? BlankTileChar : PaintedTileChar;
+    }
+    line[InteriorColumns] = '\n';
+    text.append(line, sizeof line);
+  }
+}
+
 std::string LevelToText(const LevelTiles& tiles) {
   std::string text;
   text.reserve(LevelTextSize);
-  for (int row = 1; row <= InteriorRows; ++row) {
-    for (int column = 1; column <= InteriorColumns; ++column) {
-      const bool blank = tiles[GridColumns * row + column] == BlankColour;
-      text += blank ? BlankTileChar : PaintedTileChar;
-    }
-    text += '\n';
-  }
+  AppendLevelText(text, tiles);
   return text;
 }
 
-namespace {
-// The text's lines, each without its line end; a byte order mark at the start and blank lines
-// after the last line are dropped.
-std::vector<std::string_view> TextLines(std::string_view text) {
-  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(TrimLineEnd(text.substr(0, end)));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+bool ReadLevelRow(std::string_view line, TileColour* row) {
+  if (line.size() != InteriorColumns) return false;
+  bool other = false;
+  for (std::size_t column = 0; column < InteriorColumns; ++column) {
+    const TileChar c = TileChars[static_cast<unsigned char>(line[column])];
+    other |= c == TileChar::Other;
+    row[column] = c == TileChar::Painted ? PaintedColour : BlankColour;
   }
+  return !other;
+}
+
+std::string LevelRowFault(std::string_view line, bool ended) {
+  std::string fault = "expected " + std::to_string(InteriorColumns) + " characters of " +
+                      PaintedTileChar + " and " + BlankTileChar + ", found ";
+  const std::size_t bad = line.find_first_not_of(std::string{PaintedTileChar, BlankTileChar});
+  if (ended) {
+    fault += "the end of the text";
+  } else if (line.empty()) {
+    fault += "an empty line";
+  } else if (bad != std::string_view::npos) {
+    // Every character before it is one byte, so the byte offset counts characters.
+    fault += CharacterName(line.substr(bad)) + " at column " + std::to_string(bad + 1);
+  } else {
+    fault += std::to_string(line.size());
+  }
+  return fault;
+}
+
+namespace {
+// The text's lines (TextLines); blank lines after the last line are dropped.
+std::vector<std::string_view> AllLines(std::string_view text) {
+  TextLines reader(text);
+  std::vector<std::string_view> lines;
+  for (std::string_view line; reader.Next(line);) lines.push_back(line);
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
@@ -79,21 +110,9 @@ LevelTextResult ReadLevelLines(std::span<const std::string_view> lines, std::siz
   LevelTiles tiles = BlankLevel();
   for (int row = 1; row <= InteriorRows; ++row) {
     const std::string_view line = lines[row - 1];
-    const std::string number = std::to_string(firstLine + static_cast<std::size_t>(row) - 1);
-    const std::size_t bad = line.find_first_not_of(TileChars);
-    if (bad != std::string_view::npos) {
-      // Every character before it is one byte, so the byte offset counts characters.
-      return Failure("Line " + number + " holds " + CharacterName(line.substr(bad)) +
-                     " at column " + std::to_string(bad + 1) + "; only " + PaintedTileChar +
-                     " and " + BlankTileChar + " are allowed.");
-    }
-    if (line.size() != InteriorColumns) {
-      // Only # and . are left, so bytes count characters.
-      return Failure("Line " + number + " has " + Counted(line.size(), "character", "characters") +
-                     "; a level line has " + std::to_string(InteriorColumns) + ".");
-    }
-    for (int column = 1; column <= InteriorColumns; ++column) {
-      if (line[column - 1] == PaintedTileChar) tiles[GridColumns * row + column] = PaintedColour;
+    if (!ReadLevelRow(line, tiles.data() + GridColumns * row + 1)) {
+      return Failure("Line " + std::to_string(firstLine + static_cast<std::size_t>(row) - 1) +
+                     ": " + LevelRowFault(line, false) + ".");
     }
   }
   return {tiles, {}};
@@ -121,10 +140,10 @@ std::string LevelsToText(std::span<const LevelTiles> levels) {
   return text;
 }
 
-LevelTextResult LevelFromText(std::string_view text) { return ReadOneLevel(TextLines(text)); }
+LevelTextResult LevelFromText(std::string_view text) { return ReadOneLevel(AllLines(text)); }
 
 LevelsTextResult LevelsFromText(std::string_view text) {
-  const std::vector<std::string_view> lines = TextLines(text);
+  const std::vector<std::string_view> lines = AllLines(text);
   // Too few lines for two levels: the text is meant as one, and is judged as one.
   if (lines.size() < 2 * InteriorRows + 1) {
     LevelTextResult one = ReadOneLevel(lines);

@@ -26,6 +26,16 @@ struct LevelTextResult {
 
 // The interior of the level as text; any colour but BlankColour is painted.
 std::string LevelToText(const LevelTiles& tiles);
+// The same, after the end of text.
+void AppendLevelText(std::string& text, const LevelTiles& tiles);
+
+// Reads a line of the text (without its line end) into the 18 tiles of an interior row from row
+// on; false when the line is not 18 characters of # and . (the tiles may then hold anything).
+bool ReadLevelRow(std::string_view line, TileColour* row);
+// What is wrong with a line that is no interior row, as every refusal of a text says it after the
+// line's number: "expected 18 characters of # and ., found 17" (or "found the end of the text"
+// when ended, "an empty line", or a character and its column).
+std::string LevelRowFault(std::string_view line, bool ended);
 
 // Several levels as text, each level's 9 lines separated from the next level's by one empty line.
 std::string LevelsToText(std::span<const LevelTiles> levels);

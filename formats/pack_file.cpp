@@ -3,6 +3,7 @@
 #include <span>
 
 #include "formats/file_damage.h"
+#include "formats/file_forms.h"
 #include "formats/file_reading.h"
 #include "formats/level_pack.h"
 #include "formats/pack_text.h"
@@ -44,9 +45,12 @@ PackReading ReadPackText(const std::filesystem::path& path, LevelSet& levels) {
 
 }  // namespace
 
+namespace {
+// A pack's file is in one of two forms, told by its name (PackFormOf).
 bool IsPackTextFile(const std::filesystem::path& path) {
-  return HasPackTextExtension(path.filename().string());
+  return PackFormOf(path.filename().string()) == FileForm::Text;
 }
+}  // namespace
 
 PackReading ReadPackFile(const std::filesystem::path& path, std::string_view fileName,
                          LevelSet& levels, LoadedVariable& loaded) {

@@ -19,10 +19,6 @@ namespace quilvo {
 inline constexpr std::size_t MaxCaptionBytes = MaxPayloadSize - LevelPackSize(0, 0);
 static_assert(MaxCaptionBytes == 29967);
 
-// A pack's file is in one of two forms, told by its name: a name ending in .txt (any case) holds
-// the text form (formats/pack_text.h), any other name the calculator's program file (.8xp).
-bool IsPackTextFile(const std::filesystem::path& path);
-
 // The largest text that is read as a pack: far more than the text of any pack an .8xp can hold.
 inline constexpr std::size_t MaxPackTextFileSize = 1 << 20;
 

@@ -7,65 +7,18 @@
 #include "formats/latin1.h"
 #include "formats/level_pack.h"
 #include "formats/level_text.h"
+#include "formats/text_lines.h"
 #include "formats/variable_file.h"
 
 namespace quilvo {
 
 namespace {
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view LineEndBlanks = " \t\r";
-constexpr std::string_view BlankText = " \t\r\n";
 constexpr char HexDigits[] = "0123456789ABCDEF";
 // A line quoted in a message is cut after this many characters.
 constexpr std::size_t QuotedCharacters = 40;
 
 // Whether the caption writes byte b as \xHH: the control characters of ISO 8859-1.
 constexpr bool IsEscapedByte(std::uint8_t b) { return b < 0x20 || (b >= 0x7F && b <= 0x9F); }
-
-// What each character of a level line stands for.
-enum class TileChar : std::uint8_t { Other, Blank, Painted };
-constexpr auto TileChars = [] {
-  std::array<TileChar, 256> table{};
-  table[static_cast<unsigned char>(BlankTileChar)] = TileChar::Blank;
-  table[static_cast<unsigned char>(PaintedTileChar)] = TileChar::Painted;
-  return table;
-}();
-
-// The lines of a text, each without its line end and the blanks before it.
-class Lines {
- public:
-  explicit Lines(std::string_view text) : rest_(text) {}
-
-  // The next line; false at the end of the text. A text that ends with LF has no line after it.
-  bool Next(std::string_view& line) {
-    if (rest_.empty()) {
-      if (!ended_) ++number_;
-      ended_ = true;
-      return false;
-    }
-    ++number_;
-    const std::size_t end = rest_.find('\n');
-    line = rest_.substr(0, end);
-    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
-    const std::size_t last = line.find_last_not_of(LineEndBlanks);
-    line = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
-    return true;
-  }
-
-  // Whether only blanks and line ends are left.
-  bool RestIsBlank() const { return rest_.find_first_not_of(BlankText) == std::string_view::npos; }
-
-  // The number of the line that Next returned last, counted from 1; once Next found the end of
-  // the text, the number after the last line.
-  int Number() const { return number_; }
-  // Whether Next found the end of the text.
-  bool Ended() const { return ended_; }
-
- private:
-  std::string_view rest_;
-  int number_ = 0;
-  bool ended_ = false;
-};
 
 // A line as a message shows it: in quotes, cut short when long, with what cannot be shown replaced.
 std::string Shown(std::string_view line) {
@@ -160,7 +113,7 @@ class PackTextReader {
   }
 
  private:
-  Lines lines_;
+  TextLines lines_;
   LevelSet levels_;
   std::string error_;
 
@@ -237,48 +190,16 @@ class PackTextReader {
     LevelTiles& tiles = levels_.StoredLevel(slot);
     for (int row = 1; row <= InteriorRows; ++row) {
       std::string_view line;
-      bool other = !lines_.Next(line) || line.size() != InteriorColumns;
-      if (!other) {
-        TileColour* out = tiles.data() + GridColumns * row + 1;
-        for (std::size_t column = 0; column < InteriorColumns; ++column) {
-          const TileChar c = TileChars[static_cast<unsigned char>(line[column])];
-          other |= c == TileChar::Other;
-          out[column] = c == TileChar::Painted ? PaintedColour : BlankColour;
-        }
-      }
-      if (other) {
-        RowError(line);
+      const bool read = lines_.Next(line);
+      if (!read || !ReadLevelRow(line, tiles.data() + GridColumns * row + 1)) {
+        FailAt(LevelRowFault(line, !read));
         return false;
       }
     }
     return true;
   }
-
-  void RowError(std::string_view line) {
-    const std::string expected = "expected " + std::to_string(InteriorColumns) + " characters of " +
-                                 PaintedTileChar + " and " + BlankTileChar + ", found ";
-    const std::size_t bad = line.find_first_not_of(std::string{PaintedTileChar, BlankTileChar});
-    if (lines_.Ended()) {
-      FailAt(expected + "the end of the text");
-    } else if (line.empty()) {
-      FailAt(expected + "an empty line");
-    } else if (bad != std::string_view::npos) {
-      // Every character before it is one byte, so the byte offset counts characters.
-      FailAt(expected + CharacterName(line.substr(bad)) + " at column " + std::to_string(bad + 1));
-    } else {
-      FailAt(expected + std::to_string(line.size()));
-    }
-  }
 };
 }  // namespace
-bool HasPackTextExtension(std::string_view fileName) {
-  if (fileName.size() < PackTextExtension.size()) return false;
-  const std::string_view end = fileName.substr(fileName.size() - PackTextExtension.size());
-  return std::equal(end.begin(), end.end(), PackTextExtension.begin(), [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-  });
-}
-
 std::string CaptionBytesToText(std::span<const std::uint8_t> captionBytes) {
   std::string text;
   text.reserve(captionBytes.size() + 8);
@@ -319,23 +240,11 @@ std::string PackToText(const LevelSet& levels) {
     text += PackTextLevelKey;
     text += std::to_string(j + 1);
     text += '\n';
-    const LevelTiles& tiles = levels.Level(j);
-    for (int row = 1; row <= InteriorRows; ++row) {
-      char line[InteriorColumns + 1];
-      const TileColour* in = tiles.data() + GridColumns * row + 1;
-      for (int column = 0; column < InteriorColumns; ++column) {
-        line[column] = in[column] == BlankColour ? BlankTileChar : PaintedTileChar;
-      }
-      line[InteriorColumns] = '\n';
-      text.append(line, sizeof line);
-    }
+    AppendLevelText(text, levels.Level(j));
   }
   return text;
 }
 
-PackTextResult PackFromText(std::string_view text) {
-  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-  return PackTextReader(text).Read();
-}
+PackTextResult PackFromText(std::string_view text) { return PackTextReader(text).Read(); }
 
 }  // namespace quilvo

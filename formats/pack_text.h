@@ -32,10 +32,6 @@ namespace quilvo {
 inline constexpr std::string_view PackTextHeader = "Quilvo level pack 1";
 inline constexpr std::string_view PackTextCaptionKey = "Caption:";
 inline constexpr std::string_view PackTextLevelKey = "Level ";
-inline constexpr std::string_view PackTextExtension = ".txt";
-
-// Whether a file name ends in .txt, in any case: a pack's text form.
-bool HasPackTextExtension(std::string_view fileName);
 
 // The text form of the caption's stored bytes, as on the caption's line after "Caption: ".
 std::string CaptionBytesToText(std::span<const std::uint8_t> captionBytes);

@@ -42,19 +42,27 @@ int BitDepth(std::size_t paletteSize) {
   return depth;
 }
 
+// What zlib's status means, for the user.
+std::string CompressionFailure(int status) {
+  return std::string("the picture could not be compressed (zlib: ") + zError(status) + ")";
+}
+
 // Each row after its filter byte, its pixels packed depth bits each from the most significant
-// bit, compressed into one zlib stream; false when zlib fails.
-bool CompressRows(const Picture& picture, int depth, Bytes& compressed) {
+// bit, compressed into one zlib stream; on failure, zlib's reason.
+FileError CompressRows(const Picture& picture, int depth, Bytes& compressed) {
   z_stream stream{};
-  if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
+  if (const int status = deflateInit(&stream, Z_DEFAULT_COMPRESSION); status != Z_OK) {
+    return CompressionFailure(status);
+  }
   const std::size_t width = static_cast<std::size_t>(picture.width);
   const int perByte = 8 / depth;
   Bytes row(1 + (width + perByte - 1) / perByte);
   row[0] = NoFilter;
+  int status = Z_OK;
   const auto feed = [&](const std::uint8_t* data, std::size_t size, int flush) {
     stream.next_in = const_cast<Bytef*>(data);
     stream.avail_in = static_cast<uInt>(size);
-    int status = Z_OK;
+    status = Z_OK;
     do {
       const std::size_t done = compressed.size();
       compressed.resize(done + DeflateChunk);
@@ -77,23 +85,20 @@ bool CompressRows(const Picture& picture, int depth, Bytes& compressed) {
   }
   fed = fed && feed(nullptr, 0, Z_FINISH);
   deflateEnd(&stream);
-  return fed;
+  if (!fed) return CompressionFailure(status);
+  return std::nullopt;
 }
 }  // namespace
 
-bool HasPngExtension(std::string_view fileName) {
-  if (fileName.size() < PngExtension.size()) return false;
-  const std::string_view end = fileName.substr(fileName.size() - PngExtension.size());
-  return std::equal(end.begin(), end.end(), PngExtension.begin(), [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-  });
-}
-
-Bytes EncodePng(const Picture& picture) {
-  if (picture.palette.empty() || picture.palette.size() > MaxPaletteSize) return {};
+FileError EncodePng(const Picture& picture, Bytes& png) {
+  png.clear();
+  if (picture.palette.empty() || picture.palette.size() > MaxPaletteSize) {
+    return "the picture has " + std::to_string(picture.palette.size()) +
+           " colours, where a PNG file holds 1 to 256";
+  }
   const int depth = BitDepth(picture.palette.size());
   Bytes compressed;
-  if (!CompressRows(picture, depth, compressed)) return {};
+  if (FileError error = CompressRows(picture, depth, compressed)) return error;
 
   Bytes header;
   PutWord(header, static_cast<std::uint32_t>(picture.width));
@@ -105,20 +110,19 @@ Bytes EncodePng(const Picture& picture) {
   for (const Rgb& colour : picture.palette)
     palette.insert(palette.end(), {colour.r, colour.g, colour.b});
 
-  Bytes png(PngSignature.begin(), PngSignature.end());
+  png.assign(PngSignature.begin(), PngSignature.end());
   png.reserve(PngSignature.size() + 4 * 12 + HeaderDataSize + palette.size() + compressed.size());
   PutChunk(png, "IHDR", header);
   PutChunk(png, "PLTE", palette);
   PutChunk(png, "IDAT", compressed);
   PutChunk(png, "IEND", {});
-  return png;
+  return std::nullopt;
 }
 
 FileError WritePngFile(const std::filesystem::path& path, const Picture& picture) {
-  const Bytes png = EncodePng(picture);
-  if (png.empty()) {
-    return "Cannot save " + Quoted(path) + ": the picture could not be compressed (" +
-           SystemReason(ENOMEM) + ").";
+  Bytes png;
+  if (const FileError error = EncodePng(picture, png)) {
+    return "Cannot save " + Quoted(path) + ": " + *error + ".";
   }
   return ReplaceFileContents(path, png);
 }

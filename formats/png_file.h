@@ -14,16 +14,12 @@ namespace quilvo {
 // The first bytes of every PNG file.
 inline constexpr std::array<std::uint8_t, 8> PngSignature = {0x89, 'P',  'N',  'G',
                                                              '\r', '\n', 0x1A, '\n'};
-inline constexpr std::string_view PngExtension = ".png";
-
-// Whether a file name ends in .png, in any case.
-bool HasPngExtension(std::string_view fileName);
 
 // The picture as a PNG file: its palette, each pixel the index of its colour in as few bits as
 // tell the colours apart (1 for a level, 2 for a sheet), not interlaced, each row unfiltered, the
-// rows compressed with zlib in one IDAT chunk. Empty when the palette is empty or holds more than
-// 256 colours, or when zlib fails for want of memory.
-Bytes EncodePng(const Picture& picture);
+// rows compressed with zlib in one IDAT chunk, in png. Fails, saying why (without a file's name),
+// when the palette is empty or holds more than 256 colours, or when zlib fails.
+[[nodiscard]] FileError EncodePng(const Picture& picture, Bytes& png);
 
 // Writes the picture as a PNG file, replacing the file at path safely: on failure whatever was
 // there is unchanged.

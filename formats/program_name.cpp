@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "formats/file_forms.h"
+
 namespace quilvo {
 
 namespace {
@@ -13,13 +15,6 @@ bool IsValidProgramName(std::string_view name) {
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   return !name.empty() && name.size() <= MaxProgramNameLength && letter(name.front()) &&
          std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
-}
-
-bool HasProgramFileExtension(std::string_view fileTitle) {
-  if (fileTitle.size() < ProgramFileExtension.size()) return false;
-  const std::string_view end = fileTitle.substr(fileTitle.size() - ProgramFileExtension.size());
-  return std::equal(end.begin(), end.end(), ProgramFileExtension.begin(),
-                    [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
 namespace {
@@ -38,6 +33,19 @@ std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle) {
   for (char& c : name) c = AsciiUpper(c);
   if (!IsValidProgramName(name)) return std::nullopt;
   return name;
+}
+
+FileError SaveNameRefusal(std::string_view fileTitle) {
+  if (PackFormOf(fileTitle) == FileForm::Text) return std::nullopt;
+  // Characters, not bytes: every byte but a UTF-8 continuation byte starts one.
+  const auto characters = std::count_if(fileTitle.begin(), fileTitle.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  if (static_cast<std::size_t>(characters) > MaxFileTitleLength) {
+    return "Please enter a filename of 8 characters or less!";
+  }
+  if (!ProgramNameFromTitle(fileTitle)) return ProgramNameRule(fileTitle);
+  return std::nullopt;
 }
 
 std::string ProgramNameRule(std::string_view fileTitle) {

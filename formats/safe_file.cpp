@@ -208,7 +208,7 @@ class TemporaryFile {
   const struct stat& status() const { return status_; }
 
   // Closes the file, reporting errno on failure; the name stays until Discard or Keep.
-  bool Close(int& reason) { return fd_.Close(reason); }
+  FileError Close() { return fd_.Close(); }
 
   // The file now has its final name: nothing to remove.
   void Keep() { name_.clear(); }
@@ -375,9 +375,9 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
       return failed("the new file cannot be given the permissions of the former one", reason);
     }
     // Before the data, but closed to all but the owner until the final mode below.
-    if (const int error = CarryAccessControl(formerFile.get(), temporary.fd())) {
+    if (const FileError error = CarryAccessControl(formerFile.get(), temporary.fd())) {
       return "Cannot save " + Quoted(path) + ": the file's access control list cannot be kept (" +
-             SystemReason(error) + "), and without it more users could open the file." + unchanged;
+             *error + "), and without it more users could open the file." + unchanged;
     }
   }
   formerFile = Descriptor();
@@ -409,7 +409,10 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
     reason = errno;
     return failed("writing the file failed", reason);
   }
-  if (!temporary.Close(reason)) return failed("writing the file failed", reason);
+  if (const FileError error = temporary.Close()) {
+    return "Cannot save " + Quoted(path) + ": writing the file failed (" + *error + ")." +
+           unchanged;
+  }
   // Another program that wrote the file while this one was written keeps what it wrote.
   if (ReplacedMeanwhile(folder.fd(), name, formerExists, former)) {
     return "Cannot save " + Quoted(path) +

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "formats/byte_order.h"
 #include "formats/descriptor.h"
 #include "formats/file_reading.h"
 #include "formats/program_name.h"
@@ -58,16 +59,6 @@ std::string NonZeroText(const Bytes& bytes, std::size_t offset, std::size_t coun
     if (bytes[i] != 0) kept.push_back(bytes[i]);
   }
   return Utf8FromLatin1(kept.data(), kept.size());
-}
-
-// The byte at offset, or zero past the end.
-std::uint8_t ByteAt(const Bytes& bytes, std::size_t offset) {
-  return offset < bytes.size() ? bytes[offset] : 0;
-}
-
-// The little-endian word at offset; bytes past the end count as zero.
-unsigned WordAt(const Bytes& bytes, std::size_t offset) {
-  return ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8u;
 }
 
 // Reads until count bytes are in or the file ends: how many came, or nothing on a read error.

@@ -351,9 +351,9 @@ TEST_F(LevelMenuTest, PasteOfTextThatIsNoLevelSaysWhatIsWrongAndChangesNothing) 
   const Case cases[] = {
       {"Empty", "", "The text has 0 lines; a level has 9."},
       {"EightLines", eight, "The text has 8 lines; a level has 9."},
-      {"AShortLine", eight + "#.#.\n", "Line 9 has 4 characters; a level line has 18."},
+      {"AShortLine", eight + "#.#.\n", "Line 9: expected 18 characters of # and ., found 4."},
       {"ALetter", "x" + line.substr(1) + eight,
-       "Line 1 holds \u201Cx\u201D at column 1; only # and . are allowed."},
+       "Line 1: expected 18 characters of # and ., found \u201Cx\u201D at column 1."},
   };
   OpenPack(3, 1);
   const PackState before = StateOf(levels());

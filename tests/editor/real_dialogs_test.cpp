@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "editor/frm_main.h"
-#include "editor/recovery_file.h"
 #include "editor/recovery_store.h"
 #include "formats/level_pack.h"
+#include "formats/recovery_file.h"
 #include "formats/variable_file.h"
 #include "temp_dir.h"
 
@@ -175,10 +175,8 @@ TEST_F(RealDialogsTest, AsksWithRecoverDiscardAndNotNowAboutACopyLeftBehind) {
   levels.SetTile(0, 30, PaintedColour);
   const std::filesystem::path folder = RecoveryStore::DefaultFolder().toStdString();
   std::filesystem::create_directories(folder);
-  const QByteArray copy =
-      *RecoveryCopyBytes({levels, QString::fromStdString((dir / "LEVELS1.8xp").string())});
   WriteBytes(folder / "00000000000000f7.recovery",
-             std::vector<std::uint8_t>(copy.begin(), copy.end()));
+             *RecoveryCopyBytes({levels, (dir / "LEVELS1.8xp").string()}));
 
   bool questionSeen = false;
   WhenModal<QMessageBox>(

@@ -15,11 +15,11 @@
 #include <iostream>
 #include <mutex>
 
-#include "editor/recovery_file.h"
 #include "editor/recovery_keeper.h"
 #include "editor/recovery_store.h"
 #include "editor_fixture.h"
 #include "formats/pack_file.h"
+#include "formats/recovery_file.h"
 #include "pack_state.h"
 #include "temp_dir.h"
 
@@ -51,79 +51,11 @@ void ExpectSamePack(const LevelSet& actual, const LevelSet& expected) {
 }
 
 QByteArray Bytes(const RecoverySnapshot& snapshot) {
-  const std::optional<QByteArray> bytes = RecoveryCopyBytes(snapshot);
+  const std::optional<quilvo::Bytes> bytes = RecoveryCopyBytes(snapshot);
   EXPECT_TRUE(bytes.has_value());
-  return bytes.value_or(QByteArray());
-}
-
-TEST(RecoveryCopyForm, IsAHeaderThenThePacksFileAsSaveWritesIt) {
-  TempDir dir;
-  const LevelSet levels = SomePack();
-  // A path with a space, a new line, a per cent sign and letters outside ASCII reads back whole.
-  const QString original = Q(dir / "odd 100%\nf\u00f6lder" / "LEVELS1.8xp");
-  const QByteArray bytes = Bytes({levels, original});
-
-  const qsizetype header = bytes.indexOf("\n\n") + 2;
-  EXPECT_TRUE(bytes.startsWith("QUILVO RECOVERY 1\noriginal /"));
-  EXPECT_TRUE(bytes.left(header).contains("\nlevel 2\n"));
-  ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", levels), std::nullopt);
-  const std::vector<std::uint8_t> saved = ReadBytes(dir / "LEVELS1.8xp");
-  EXPECT_EQ(bytes.mid(header), QByteArray(reinterpret_cast<const char*>(saved.data()),
-                                          static_cast<qsizetype>(saved.size())));
-
-  const RecoveryReading reading = ReadRecoveryCopy(bytes);
-  ASSERT_EQ(reading.outcome, RecoveryReading::Outcome::Read);
-  EXPECT_EQ(reading.snapshot.originalPath, original);
-  EXPECT_EQ(reading.snapshot.levels.CurrentLevel(), 2);
-  ExpectSamePack(reading.snapshot.levels, levels);
-
-  // A new pack: no path, and a program of its own name inside.
-  const QByteArray fresh = Bytes({LevelSet(), QString()});
-  EXPECT_TRUE(fresh.contains("\noriginal \nlevel 0\n\n**TI83F*"));
-  EXPECT_TRUE(fresh.contains("RECOVERY"));
-  EXPECT_EQ(ReadRecoveryCopy(fresh).snapshot.originalPath, QString());
-}
-
-TEST(RecoveryCopyForm, ADamagedOrForeignCopyIsNeverRead) {
-  const QByteArray good = Bytes({SomePack(), QStringLiteral("/p/LEVELS1.8xp")});
-  const qsizetype header = good.indexOf("\n\n") + 2;
-  QByteArray flipped = good;
-  flipped[flipped.size() - 1] = static_cast<char>(flipped.back() ^ 1);  // the checksum
-  QByteArray recordCut = good;
-  recordCut.remove(header + 80, 21);  // a level's record, the length words left as they were
-  using Outcome = RecoveryReading::Outcome;
-  struct Case {
-    const char* name;
-    QByteArray bytes;
-    Outcome outcome;
-  };
-  const Case cases[] = {
-      {"Empty", QByteArray(), Outcome::Foreign},
-      {"AnotherFile", "hello\nworld\n", Outcome::Foreign},
-      {"ALaterForm", QByteArray(good).replace("RECOVERY 1", "RECOVERY 2"), Outcome::Foreign},
-      {"ThePackAlone", good.mid(header), Outcome::Foreign},
-      {"HeaderCut", good.left(30), Outcome::Damaged},
-      {"NoLevelLine", QByteArray(good).replace("level 2\n", ""), Outcome::Damaged},
-      {"LevelOutsideThePack", QByteArray(good).replace("level 2\n", "level 3\n"), Outcome::Damaged},
-      {"LevelNoNumber", QByteArray(good).replace("level 2\n", "level two\n"), Outcome::Damaged},
-      {"LastByteCut", good.chopped(1), Outcome::Damaged},
-      {"AByteMore", good + '\0', Outcome::Damaged},
-      {"ChecksumWrong", flipped, Outcome::Damaged},
-      {"ARecordMissing", recordCut, Outcome::Damaged},
-      {"ARelativeOriginal", QByteArray(good).replace("original /p/", "original p/"),
-       Outcome::Damaged},
-      {"AZeroByteInTheOriginal", QByteArray(good).replace("original /p/", "original /p%00/"),
-       Outcome::Damaged},
-      {"AWayUpInTheOriginal", QByteArray(good).replace("original /p/", "original /p/../etc/"),
-       Outcome::Damaged},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const RecoveryReading reading = ReadRecoveryCopy(c.bytes);
-    EXPECT_EQ(reading.outcome, c.outcome);
-    EXPECT_EQ(reading.snapshot.originalPath, QString());
-  }
-  EXPECT_EQ(ReadRecoveryCopy(good).outcome, Outcome::Read);
+  return bytes ? QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                            static_cast<qsizetype>(bytes->size()))
+               : QByteArray();
 }
 
 // The copy goes through the one safe replacement: a write that takes nothing is a full disk, and
@@ -196,8 +128,7 @@ class RecoveryTest : public EditorTest {
   }
   RecoveryReading ReadCopy(const fs::path& path) const {
     const std::vector<std::uint8_t> bytes = ReadBytes(path);
-    return ReadRecoveryCopy(QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                       static_cast<qsizetype>(bytes.size())));
+    return ReadRecoveryCopy(bytes);
   }
   // The copy that an editor no longer running would leave: no lock held, written at the time.
   fs::path LeaveCopy(const std::string& id, const RecoverySnapshot& snapshot,
@@ -236,7 +167,7 @@ TEST_F(RecoveryTest, ACopyOfTheExactPackIsWrittenWithin3SecondsOfTheLastChange) 
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"LEVELS1.8xp"});  // nothing beside the file
   RecoveryReading reading = ReadCopy(copy);
   ASSERT_EQ(reading.outcome, RecoveryReading::Outcome::Read);
-  EXPECT_EQ(reading.snapshot.originalPath, Q(dir / "LEVELS1.8xp"));
+  EXPECT_EQ(reading.snapshot.originalPath, (dir / "LEVELS1.8xp").string());
   EXPECT_EQ(reading.snapshot.levels.CurrentLevel(), 1);
   ExpectSamePack(reading.snapshot.levels, levels());
 
@@ -345,7 +276,7 @@ TEST_F(RecoveryTest, TwoEditorsEachKeepTheirOwnCopyAndNeitherTakesTheOthers) {
 
 // A left copy is held while it is asked about: another editor starting meanwhile does not see it.
 TEST_F(RecoveryTest, ALeftCopyIsHeldByTheEditorThatTookIt) {
-  LeaveCopy("00000000000000a1", {SomePack(), QString()});
+  LeaveCopy("00000000000000a1", {SomePack(), {}});
   RecoveryStore first(RecoveryStore::DefaultFolder(), {});
   RecoveryStore second(RecoveryStore::DefaultFolder(), {});
   LeftCopies taken = first.TakeLeftCopies();
@@ -360,7 +291,7 @@ TEST_F(RecoveryTest, RecoverOpensTheCopyAsTheOriginalFileModifiedAndSaveWritesTh
   ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", saved), std::nullopt);
   const QDateTime written(QDate::currentDate(), QTime(14, 32));
   SetModified(dir / "LEVELS1.8xp", written.addSecs(-60));
-  LeaveCopy("00000000000000b2", {SomePack(), Q(dir / "LEVELS1.8xp")}, written);
+  LeaveCopy("00000000000000b2", {SomePack(), (dir / "LEVELS1.8xp").string()}, written);
   dialogs->recoveryAnswers.push_back(RecoveryAnswer::Recover);
 
   window->OfferRecovery();
@@ -401,7 +332,7 @@ TEST_F(RecoveryTest, RecoverOpensTheCopyAsTheOriginalFileModifiedAndSaveWritesTh
 
 TEST_F(RecoveryTest, NotNowKeepsTheCopyForTheNextStartAndDiscardRemovesIt) {
   const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
-  const fs::path copy = LeaveCopy("00000000000000c3", {SomePack(), QString()}, yesterday);
+  const fs::path copy = LeaveCopy("00000000000000c3", {SomePack(), {}}, yesterday);
   const std::vector<std::uint8_t> bytes = ReadBytes(copy);
   const QString question =
       QStringLiteral("Recover the unsaved changes to a new level pack from %1?")
@@ -427,7 +358,7 @@ TEST_F(RecoveryTest, NotNowKeepsTheCopyForTheNextStartAndDiscardRemovesIt) {
 }
 
 TEST_F(RecoveryTest, ADamagedOrForeignCopyIsSetAsideWithANoteAndNeverLoaded) {
-  QByteArray damaged = Bytes({SomePack(), QStringLiteral("/p/LEVELS1.8xp")});
+  QByteArray damaged = Bytes({SomePack(), "/p/LEVELS1.8xp"});
   damaged.chop(5);
   fs::create_directories(folder_);
   const fs::path copy = folder_ / "00000000000000d4.recovery";
@@ -461,8 +392,8 @@ TEST_F(RecoveryTest, ADamagedOrForeignCopyIsSetAsideWithANoteAndNeverLoaded) {
 TEST_F(RecoveryTest, OfTwoLeftCopiesTheNewestIsAskedFirstAndTheOtherWaitsAfterARecover) {
   LevelSet older;
   older.SetCaption("Older");
-  LeaveCopy("00000000000000e5", {older, QString()}, QDateTime::currentDateTime().addSecs(-60));
-  LeaveCopy("00000000000000e6", {SomePack(), Q(dir / "NEWER.8xp")});
+  LeaveCopy("00000000000000e5", {older, {}}, QDateTime::currentDateTime().addSecs(-60));
+  LeaveCopy("00000000000000e6", {SomePack(), (dir / "NEWER.8xp").string()});
   dialogs->recoveryAnswers.push_back(RecoveryAnswer::Recover);
   window->OfferRecovery();
   ASSERT_EQ(dialogs->recoveryQuestions.size(), 1u);
@@ -501,7 +432,7 @@ TEST_F(RecoveryTest, AFailingWriteIsToldOnceAndTriedAgain) {
 TEST_F(RecoveryTest, RecoverThenSaveAsksFirstWhenTheFileWasWrittenAfterTheCopy) {
   ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", LevelSet()), std::nullopt);
   const std::vector<std::uint8_t> newer = ReadBytes(dir / "LEVELS1.8xp");
-  LeaveCopy("00000000000000b3", {SomePack(), Q(dir / "LEVELS1.8xp")},
+  LeaveCopy("00000000000000b3", {SomePack(), (dir / "LEVELS1.8xp").string()},
             QDateTime::currentDateTime().addSecs(-7200));
   dialogs->recoveryAnswers.push_back(RecoveryAnswer::Recover);
   window->OfferRecovery();
@@ -562,7 +493,7 @@ TEST_F(RecoveryTest, AHostileFolderIsNotUsedAndHostileEntriesAreLeftAlone) {
     }
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
-    const fs::path copy = LeaveCopy("00000000000000f1", {SomePack(), QString()});
+    const fs::path copy = LeaveCopy("00000000000000f1", {SomePack(), {}});
     c.plant(folder_, copy);
     const auto entries = [this] {
       std::vector<std::string> names;
@@ -639,7 +570,7 @@ TEST_F(RecoveryTest, ThousandsOfLeftCopiesAskAboutTheNewestFiveAndNoteTheRest) {
   constexpr int Copies = 3000;
   fs::create_directories(folder_);
   LevelSet pack;
-  const QByteArray bytes = Bytes({pack, QString()});
+  const QByteArray bytes = Bytes({pack, {}});
   const QDateTime now = QDateTime::currentDateTime();
   for (int i = 0; i < Copies; ++i) {
     const fs::path path =

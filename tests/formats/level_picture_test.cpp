@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "formats/png_file.h"
+#include "temp_dir.h"
 
 namespace quilvo {
 namespace {
+
+using testing::TempDir;
 
 // Pixels as a program that shows a PNG gets them: 3 bytes each, red, green and blue.
 struct RgbImage {
@@ -42,6 +47,16 @@ std::optional<RgbImage> DecodePng(const Bytes& png) {
   return decoded;
 }
 
+// The picture's PNG file, encoded as Export writes it, read back by libpng.
+std::optional<RgbImage> DecodePng(const Picture& picture) {
+  Bytes png;
+  if (const FileError error = EncodePng(picture, png)) {
+    ADD_FAILURE() << *error;
+    return std::nullopt;
+  }
+  return DecodePng(png);
+}
+
 // A level with its top left interior tile, its bottom right one and one ring tile painted.
 LevelTiles Corners() {
   LevelTiles tiles = BlankLevel();
@@ -58,7 +73,7 @@ Rgb Expected(const LevelTiles& tiles, int tile) {
 TEST(LevelPicture, AOneLevelPackIsItsLevelAPixelATileAsPngPixels) {
   LevelSet levels;
   levels.SetLevel(0, Corners());
-  const std::optional<RgbImage> decoded = DecodePng(EncodePng(PackPicture(levels, 1)));
+  const std::optional<RgbImage> decoded = DecodePng((PackPicture(levels, 1)));
   ASSERT_TRUE(decoded);
   ASSERT_EQ(decoded->width, 20);
   ASSERT_EQ(decoded->height, 11);
@@ -73,7 +88,7 @@ TEST(LevelPicture, AOneLevelPackIsItsLevelAPixelATileAsPngPixels) {
 TEST(LevelPicture, EachTileIsASquareOfTheChosenSize) {
   const int size = 5;
   const Picture picture = LevelPicture(Corners(), size);
-  const std::optional<RgbImage> decoded = DecodePng(EncodePng(picture));
+  const std::optional<RgbImage> decoded = DecodePng((picture));
   ASSERT_TRUE(decoded);
   ASSERT_EQ(decoded->width, 20 * size);
   ASSERT_EQ(decoded->height, 11 * size);
@@ -110,7 +125,7 @@ TEST(LevelPicture, SheetsHold8LevelsARowWithTheirNumbersUnder) {
     const Picture sheet = PackPicture(pack(c.levels), c.tileSize);
     EXPECT_EQ((PictureSize{sheet.width, sheet.height}), c.size);
     // Every pixel survives the packing of 2 bits a pixel, also in a row's last, partial byte.
-    const std::optional<RgbImage> decoded = DecodePng(EncodePng(sheet));
+    const std::optional<RgbImage> decoded = DecodePng((sheet));
     ASSERT_TRUE(decoded);
     ASSERT_EQ((PictureSize{decoded->width, decoded->height}), c.size);
     for (int y = 0; y < sheet.height; ++y) {
@@ -119,7 +134,7 @@ TEST(LevelPicture, SheetsHold8LevelsARowWithTheirNumbersUnder) {
   }
 
   const int size = 4;  // the smallest size with numbers: digits of one pixel a unit
-  const RgbImage sheet = DecodePng(EncodePng(SheetPicture(pack(9), size))).value();
+  const RgbImage sheet = DecodePng((SheetPicture(pack(9), size))).value();
   // Level 2 right of level 1 after a gap; level 9 first in the second row.
   EXPECT_EQ(sheet.Pixel(20 * size - 1, 0), PaintedTileRgb);
   EXPECT_EQ(sheet.Pixel(20 * size, 0), SheetBackgroundRgb);
@@ -142,6 +157,26 @@ TEST(LevelPicture, SheetsHold8LevelsARowWithTheirNumbersUnder) {
   const Picture small = SheetPicture(pack(9), 3);
   for (int y = 11 * 3; y < 13 * 3; ++y) {
     for (int x = 0; x < small.width; ++x) ASSERT_EQ(small.Pixel(x, y), SheetBackgroundRgb);
+  }
+}
+
+// A picture that no PNG file can hold is refused with its reason, and nothing is written.
+TEST(LevelPicture, APictureOfNoColoursOrTooManyIsRefusedWithItsReason) {
+  const TempDir dir;
+  for (const std::size_t colours : {std::size_t{0}, std::size_t{257}}) {
+    SCOPED_TRACE(colours);
+    Picture picture = LevelPicture(Corners(), 1);
+    picture.palette.resize(colours);
+    Bytes png{1, 2, 3};
+    const FileError error = EncodePng(picture, png);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, "the picture has " + std::to_string(colours) +
+                          " colours, where a PNG file holds 1 to 256");
+    EXPECT_TRUE(png.empty());
+    const std::filesystem::path path = dir / "level.png";
+    EXPECT_EQ(WritePngFile(path, picture),
+              FileError("Cannot save " + Quoted(path) + ": " + *error + "."));
+    EXPECT_FALSE(std::filesystem::exists(path));
   }
 }
 

@@ -55,7 +55,12 @@ TEST(PackFile, TheNameTellsTheForm) {
   ASSERT_EQ(WritePackFile(dir / "LEVELS1.8xp", "LEVELS1.8xp", pack), std::nullopt);
   EXPECT_EQ(ReadBytes(dir / "LEVELS1.8xp").size(),
             PackFileSize(Latin1FromUtf8(pack.Caption()).size(), 2));
-  for (const char* name : {"my levels.8xp", "levels.dat"}) {
+  // Of every extension but .txt: levels.dat holds the program LEVELS.
+  ASSERT_EQ(WritePackFile(dir / "levels.dat", "levels.dat", pack), std::nullopt);
+  LoadedVariable dat;
+  ASSERT_EQ(ReadVar(dir / "levels.dat", dat), std::nullopt);
+  EXPECT_EQ(dat.IVarName, "LEVELS");
+  for (const char* name : {"my levels.8xp", "my levels.dat"}) {
     const FileError refused = WritePackFile(dir / name, name, pack);
     ASSERT_TRUE(refused) << name;
     EXPECT_NE(refused->find("cannot be the name of a TI-83 Plus program"), std::string::npos);

@@ -269,14 +269,5 @@ TEST(PackText, TakesTheLongestCaptionThatAFileCanHold) {
   EXPECT_EQ(read.levels->Caption().size(), 29967u);
 }
 
-TEST(PackText, KnowsItsFileNamesInAnyCase) {
-  for (const char* name : {"levels.txt", "LEVELS.TXT", "a.Txt", ".txt"}) {
-    EXPECT_TRUE(HasPackTextExtension(name)) << name;
-  }
-  for (const char* name : {"LEVELS1.8xp", "levels.txt.8xp", "txt", "levels.tx", "levels.text"}) {
-    EXPECT_FALSE(HasPackTextExtension(name)) << name;
-  }
-}
-
 }  // namespace
 }  // namespace quilvo

@@ -53,5 +53,27 @@ TEST(ProgramName, TheRuleQuotesTheRefusedName) {
   EXPECT_EQ(ProgramNameRule(".8xp").rfind("\u201C.8xp\u201D cannot", 0), 0u);
 }
 
+// The title's length counts characters; a text takes any name.
+TEST(ProgramName, SavingRefusesLongTitlesFirstThenTheRule) {
+  const std::string tooLong = "Please enter a filename of 8 characters or less!";
+  struct Case {
+    const char* title;
+    FileError refusal;
+  };
+  const Case cases[] = {
+      {"ABCDEFGH.8xp", std::nullopt},
+      {"LEVELSABC.8xp", tooLong},
+      {"LEVELS1.bin", std::nullopt},
+      {"my very long levels.txt", std::nullopt},
+      {"\xC3\x89\xC3\x89\xC3\x89\xC3\x89.8xp",
+       ProgramNameRule("\xC3\x89\xC3\x89\xC3\x89\xC3\x89.8xp")},
+      {"abc", ProgramNameRule("abc")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(SaveNameRefusal(c.title), c.refusal);
+  }
+}
+
 }  // namespace
 }  // namespace quilvo

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
-
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 
+#include "formats/latin1.h"
 #include "model/level_set.h"
 
 namespace quilvo {
@@ -24,15 +24,15 @@ inline constexpr char RecoveryCopyFirstLine[] = "QUILVO RECOVERY 1";
 inline constexpr char RecoveryProgramName[] = "RECOVERY";
 
 // What a recovery copy keeps: the pack as it is (its current level included) and the path of the
-// file it belongs to, empty for a new pack.
+// file it belongs to, in the file system's own bytes; empty for a new pack.
 struct RecoverySnapshot {
   LevelSet levels;
-  QString originalPath;
+  std::string originalPath;
 };
 
-// The bytes of the recovery copy of a snapshot; empty when the pack is too large for a file (its
+// The bytes of the recovery copy of a snapshot; nothing when the pack is too large for a file (its
 // caption too long), as Save would refuse it.
-std::optional<QByteArray> RecoveryCopyBytes(const RecoverySnapshot& snapshot);
+std::optional<Bytes> RecoveryCopyBytes(const RecoverySnapshot& snapshot);
 
 // What reading a file as a recovery copy came to.
 struct RecoveryReading {
@@ -49,6 +49,6 @@ struct RecoveryReading {
 // Reads the bytes of a recovery copy. Only a copy whose header is whole and whose pack file is
 // sound (the checksum, every length word, the level records, nothing after the checksum) is
 // read; anything else is foreign or damaged.
-RecoveryReading ReadRecoveryCopy(QByteArrayView bytes);
+RecoveryReading ReadRecoveryCopy(std::span<const std::uint8_t> bytes);
 
 }  // namespace quilvo

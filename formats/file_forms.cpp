@@ -1,0 +1,34 @@
+#include "formats/file_forms.h"
+
+#include <algorithm>
+
+namespace quilvo {
+
+bool HasExtension(std::string_view fileName, std::string_view extension) {
+  if (fileName.size() < extension.size()) return false;
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::equal(extension.begin(), extension.end(), fileName.end() - extension.size(),
+                    [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+std::string_view ExtensionOf(FileForm form) {
+  for (const FileFormInfo& info : FileForms) {
+    if (info.form == form) return info.extension;
+  }
+  return {};
+}
+
+std::optional<FileForm> FormNamed(std::string_view fileName) {
+  for (const FileFormInfo& info : FileForms) {
+    if (HasExtension(fileName, info.extension)) return info.form;
+  }
+  return std::nullopt;
+}
+
+FileForm PackFormOf(std::string_view fileName) {
+  return FormNamed(fileName) == FileForm::Text ? FileForm::Text : FileForm::Program;
+}
+
+}  // namespace quilvo
