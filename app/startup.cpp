@@ -12,10 +12,10 @@
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "app/early_start.h"
-#include "editor/dialogs.h"
-#include "editor/editor_style.h"
-#include "editor/frm_main.h"
-#include "editor/native_path.h"
+#include "editor/files/native_path.h"
+#include "editor/window/dialogs.h"
+#include "editor/window/editor_style.h"
+#include "editor/window/frm_main.h"
 #include "quilvo_version.h"
 
 namespace quilvo {

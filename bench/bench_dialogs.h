@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/dialogs.h"
+#include "editor/window/dialogs.h"
 
 namespace quilvo::bench {
 

@@ -19,8 +19,8 @@
 #include <numeric>
 
 #include "bench_dialogs.h"
-#include "editor/frm_main.h"
-#include "editor/level_overview.h"
+#include "editor/views/level_overview.h"
+#include "editor/window/frm_main.h"
 #include "worst_case.h"
 
 namespace quilvo::bench {

@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "bench_dialogs.h"
-#include "editor/frm_main.h"
-#include "editor/recovery_keeper.h"
-#include "editor/twips.h"
+#include "editor/files/recovery_keeper.h"
+#include "editor/views/twips.h"
+#include "editor/window/frm_main.h"
 #include "worst_case.h"
 
 namespace quilvo::bench {

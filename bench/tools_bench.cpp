@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench_dialogs.h"
-#include "editor/frm_main.h"
-#include "editor/twips.h"
+#include "editor/views/twips.h"
+#include "editor/window/frm_main.h"
 #include "model/tile_list.h"
 #include "worst_case.h"
 

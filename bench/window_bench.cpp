@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "bench_dialogs.h"
-#include "editor/frm_main.h"
-#include "editor/twips.h"
+#include "editor/views/twips.h"
+#include "editor/window/frm_main.h"
 #include "formats/level_text.h"
 #include "worst_case.h"
 

@@ -1,6 +1,6 @@
 #include "editor/tools/fill_tool.h"
 
-#include "editor/pack_document.h"
+#include "editor/document/pack_document.h"
 #include "model/level_drawing.h"
 
 namespace quilvo {

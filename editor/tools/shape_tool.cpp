@@ -1,7 +1,7 @@
 #include "editor/tools/shape_tool.h"
 
-#include "editor/cell_array.h"
-#include "editor/pack_document.h"
+#include "editor/document/pack_document.h"
+#include "editor/views/cell_array.h"
 #include "model/level_drawing.h"
 
 namespace quilvo {

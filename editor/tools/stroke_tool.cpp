@@ -1,6 +1,6 @@
 #include "editor/tools/stroke_tool.h"
 
-#include "editor/pack_document.h"
+#include "editor/document/pack_document.h"
 
 namespace quilvo {
 

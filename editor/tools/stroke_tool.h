@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/commands/paint_step.h"
+#include "editor/document/commands/paint_step.h"
 #include "editor/tools/drawing_tool.h"
 #include "model/level_set.h"
 

@@ -9,7 +9,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "editor/editor_fixture.h"
-#include "editor/native_path.h"
+#include "editor/files/native_path.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
 #include "temp_dir.h"

@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "editor/cell_array.h"
 #include "editor/core/layout.h"
-#include "editor/frm_main.h"
-#include "editor/overlay_label.h"
+#include "editor/views/cell_array.h"
+#include "editor/views/overlay_label.h"
+#include "editor/window/frm_main.h"
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

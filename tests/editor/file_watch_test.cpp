@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "editor/file_watch.h"
+#include "editor/files/file_watch.h"
 #include "editor_fixture.h"
 #include "formats/level_pack.h"
 #include "formats/pack_file.h"

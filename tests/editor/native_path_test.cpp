@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/native_path.h"
+#include "editor/files/native_path.h"
 
 namespace quilvo::testing {
 namespace {

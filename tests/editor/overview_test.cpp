@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "editor/level_overview.h"
+#include "editor/views/level_overview.h"
 #include "editor_fixture.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"

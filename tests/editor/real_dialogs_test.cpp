@@ -14,8 +14,8 @@
 
 #include <functional>
 
-#include "editor/frm_main.h"
-#include "editor/recovery_store.h"
+#include "editor/files/recovery_store.h"
+#include "editor/window/frm_main.h"
 #include "formats/level_pack.h"
 #include "formats/recovery_file.h"
 #include "formats/variable_file.h"

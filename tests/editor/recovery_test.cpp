@@ -15,8 +15,8 @@
 #include <iostream>
 #include <mutex>
 
-#include "editor/recovery_keeper.h"
-#include "editor/recovery_store.h"
+#include "editor/files/recovery_keeper.h"
+#include "editor/files/recovery_store.h"
 #include "editor_fixture.h"
 #include "formats/pack_file.h"
 #include "formats/recovery_file.h"

@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-#include "editor/editor_settings.h"
-#include "editor/recent_files.h"
-#include "editor/recent_menu.h"
+#include "editor/window/editor_settings.h"
+#include "editor/window/recent_files.h"
+#include "editor/window/recent_menu.h"
 #include "editor_fixture.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"

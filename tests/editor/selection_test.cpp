@@ -11,8 +11,8 @@
 #include <numeric>
 #include <optional>
 
-#include "editor/level_overview.h"
-#include "editor/pack_document.h"
+#include "editor/document/pack_document.h"
+#include "editor/views/level_overview.h"
 #include "editor_fixture.h"
 #include "formats/level_pack.h"
 #include "formats/level_text.h"

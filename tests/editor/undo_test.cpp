@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "editor/commands/paint_tiles_command.h"
+#include "editor/document/commands/paint_tiles_command.h"
 #include "editor_fixture.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"

@@ -11,8 +11,8 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "editor/editor_settings.h"
-#include "editor/twips.h"
+#include "editor/views/twips.h"
+#include "editor/window/editor_settings.h"
 #include "editor_fixture.h"
 
 namespace quilvo::testing {

@@ -1,0 +1,40 @@
+#include "editor/document/commands/replace_level_command.h"
+
+#include "editor/document/pack_document.h"
+
+namespace quilvo {
+
+namespace {
+QString StepName(LevelReplacement kind) {
+  switch (kind) {
+    case LevelReplacement::Clear:
+      return QStringLiteral("Clear Level");
+    case LevelReplacement::Invert:
+      return QStringLiteral("Invert Level");
+    case LevelReplacement::Paste:
+      return QStringLiteral("Paste Level");
+  }
+  return {};
+}
+}  // namespace
+
+ReplaceLevelCommand::ReplaceLevelCommand(PackDocument& document, int level, const LevelTiles& tiles,
+                                         LevelReplacement kind)
+    : PackCommand(document), level_(level), tiles_(tiles), former_(document.Levels().Level(level)) {
+  setText(StepName(kind));
+}
+
+void ReplaceLevelCommand::Apply(const LevelTiles& tiles) {
+  document_.MutableLevels().SetLevel(level_, tiles);
+  document_.Changed({.current = level_, .firstLevel = level_, .lastLevel = level_});
+}
+
+bool ReplaceLevelCommand::Do() {
+  if (tiles_ == former_) return false;
+  Apply(tiles_);
+  return true;
+}
+
+void ReplaceLevelCommand::Undo() { Apply(former_); }
+
+}  // namespace quilvo

@@ -1,0 +1,55 @@
+#include "editor/document/commands/transform_levels_command.h"
+
+#include "editor/document/pack_document.h"
+
+namespace quilvo {
+
+QString TransformName(LevelTransform transform) {
+  switch (transform) {
+    case LevelTransform::ShiftUp:
+      return QStringLiteral("Shift Up");
+    case LevelTransform::ShiftDown:
+      return QStringLiteral("Shift Down");
+    case LevelTransform::ShiftLeft:
+      return QStringLiteral("Shift Left");
+    case LevelTransform::ShiftRight:
+      return QStringLiteral("Shift Right");
+    case LevelTransform::MirrorLeftToRight:
+      return QStringLiteral("Mirror Left to Right");
+    case LevelTransform::MirrorTopToBottom:
+      return QStringLiteral("Mirror Top to Bottom");
+    case LevelTransform::RotateHalfTurn:
+      return QStringLiteral("Rotate Half a Turn");
+  }
+  return {};
+}
+
+TransformLevelsCommand::TransformLevelsCommand(PackDocument& document,
+                                               const std::vector<int>& levels,
+                                               LevelTransform transform)
+    : PackCommand(document), transform_(transform), current_(document.CurrentLevel()) {
+  setText(TransformName(transform));
+  for (const int level : levels) {
+    const LevelTiles& tiles = document.Levels().Level(level);
+    if (TransformedLevel(tiles, transform) != tiles) levels_.push_back(level);
+  }
+}
+
+void TransformLevelsCommand::Apply(LevelTransform transform) {
+  LevelSet& levels = document_.MutableLevels();
+  for (const int level : levels_) {
+    levels.SetLevel(level, TransformedLevel(levels.Level(level), transform));
+  }
+  document_.Changed(
+      {.current = current_, .firstLevel = levels_.front(), .lastLevel = levels_.back()});
+}
+
+bool TransformLevelsCommand::Do() {
+  if (levels_.empty()) return false;
+  Apply(transform_);
+  return true;
+}
+
+void TransformLevelsCommand::Undo() { Apply(InverseTransform(transform_)); }
+
+}  // namespace quilvo

@@ -1,0 +1,219 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "editor/document/commands/paint_step.h"
+#include "formats/file_error.h"
+#include "formats/variable_file.h"
+#include "model/level_set.h"
+#include "model/level_transforms.h"
+
+namespace quilvo {
+
+class FileWatch;
+class LeftCopy;
+class PackCommand;
+class RecoveryKeeper;
+enum class LevelReplacement : int;
+
+// How File > Open came out, for the window to report.
+struct OpenResult {
+  enum class Outcome { Opened, Unreadable, NotAPack };
+  Outcome outcome = Outcome::Opened;
+  // Unreadable: what went wrong, naming the file. Opened: the warning about a damaged file, or
+  // empty when it is sound.
+  QString message;
+};
+
+// How Level > Import Levels came out, for the window to report.
+struct ImportResult {
+  enum class Outcome { Imported, Unreadable, NotAPack, Refused };
+  Outcome outcome = Outcome::Imported;
+  // Unreadable: what went wrong, naming the file. NotAPack: why the data is no pack. Imported:
+  // the warning about a damaged file, or empty.
+  QString message;
+};
+
+// What a command changed, as it tells the document.
+struct PackChange {
+  // The level to make current, or -1 to keep the current level.
+  int current = -1;
+  // Levels first..last (inclusive) may each hold other tiles than before, or -1.
+  int firstLevel = -1;
+  int lastLevel = -1;
+  // Tiles of one level that changed, or -1.
+  int tilesLevel = -1;
+  TileMask tiles{};
+  bool caption = false;
+  // The levels to select, ascending and holding the current level. Empty: the current level alone
+  // when the current level or the level count changed, and otherwise the selection as it was.
+  std::vector<int> selection{};
+};
+
+// The level pack being edited: the level set, the file it belongs to and the one undo stack
+// through which every change goes. Each operation pushes a command, or is refused and changes
+// nothing; its signals tell every view what changed. The pack is modified exactly when the stack
+// is not at its clean index.
+class PackDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PackDocument(QObject* parent = nullptr);
+  ~PackDocument() override;
+
+  const LevelSet& Levels() const { return levels_; }
+  int CurrentLevel() const { return levels_.CurrentLevel(); }
+  int LevelCount() const { return levels_.LastLevelIndex() + 1; }
+  const LevelTiles& CurrentTiles() const { return levels_.Level(levels_.CurrentLevel()); }
+  // The selected levels: ascending, never empty, always holding the current level. The Level
+  // menu's Delete, Duplicate, Copy and Move act on them.
+  const std::vector<int>& SelectedLevels() const { return selection_; }
+  // Bytes of the file that Save writes for the pack as it is.
+  std::size_t SavedSize() const;
+
+  QUndoStack& UndoStack() { return undoStack_; }
+  bool IsModified() const { return !undoStack_.isClean(); }
+
+  // The file the pack was opened from or last saved to; empty for a new pack.
+  const QString& FilePath() const { return filePath_; }
+  // The file's bare name, or empty.
+  QString FileName() const;
+
+  // A new pack: one blank level, the default caption, no file, nothing to undo.
+  void New();
+  // Reads the pack at path in place of this one: level 0 current, nothing to undo, unmodified.
+  // A file that cannot be read or holds no pack changes nothing.
+  OpenResult Open(const QString& path);
+  // Writes the pack to path as the program that the file title names; the pack is then
+  // unmodified and belongs to path. On failure nothing changes.
+  [[nodiscard]] FileError Save(const QString& path, const QString& title);
+
+  // Writes a PNG picture, tileSize pixels a tile, of the current level or of the whole pack (one
+  // level alone, more as a sheet), replacing the file at path safely. Refused when path is the
+  // pack's own file, under any name.
+  [[nodiscard]] FileError ExportPicture(const QString& path, int tileSize, bool wholePack) const;
+
+  // Puts every level of the pack in the file at path after the current one, as one step, the
+  // first of them current and all of them selected; the caption stays this pack's. Refused, as
+  // Add is, when the pack would pass its limit; a file that cannot be read or holds no pack
+  // changes nothing.
+  ImportResult ImportLevels(const QString& path);
+
+  // Shows another level, which becomes the selection alone; not a change of the pack.
+  void SetCurrentLevel(int level);
+  // Selects the levels (in any order; those that are no level are left out) and shows current,
+  // which is selected with them; not a change of the pack. Ignored when current is no level.
+  void SetSelection(std::vector<int> levels, int current);
+
+  // The operations on the pack, each one undo step. False when refused: nothing changed, and
+  // nothing was pushed.
+  // A blank level after the current one; refused once the pack has MaxLevelIndex + 1 levels.
+  bool AddLevel();
+  // The selected levels; refused when they are all the levels.
+  bool DeleteLevels();
+  // Copies of the selected levels after the last of them, the copies selected and the first
+  // current; refused when the pack would pass MaxLevelIndex + 1 levels.
+  bool DuplicateLevels();
+  // Moves each selected level one place, by -1 earlier or +1 later, past the level beside it; they
+  // stay selected and current. Refused when a selected level is at that end of the pack.
+  bool MoveLevels(int by);
+  // Moves the selected levels, in their order, to the gap before the level at position at
+  // (0..LevelCount(), the end included), as a drag does; they stay selected and the first of them
+  // becomes current. Refused when no level changes its place.
+  bool MoveLevelsTo(int at);
+  // Clears, inverts or replaces the interior of the current level; refused when that changes no
+  // tile.
+  bool ClearLevel();
+  bool InvertLevel();
+  bool PasteLevel(const LevelTiles& interiorFrom);
+  // The first level's interior replaces the current level's, as PasteLevel does, and the other
+  // levels are put in after it, all of them selected; refused as PasteLevel is, and when the pack
+  // would pass MaxLevelIndex + 1 levels.
+  bool PasteLevels(std::span<const LevelTiles> levels);
+  // The levels put in after the current one, selected, the first current; refused when the pack
+  // would pass MaxLevelIndex + 1 levels.
+  bool PasteAsNewLevels(std::span<const LevelTiles> levels);
+  // Gives the tiles of a level one colour. The parts of one stroke, told by its number, are one
+  // step, named by step (Paint or Erase). Refused when no tile changes.
+  bool PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke,
+                  PaintStep step = PaintStep::Paint);
+  // Gives the tiles of a level one colour as a shape drawn at once (Line, Rectangle or Fill): a
+  // step of its own that nothing merges into. Refused when no tile changes.
+  bool DrawShape(int level, std::span<const int> tiles, TileColour colour, PaintStep step);
+  // Shifts, mirrors or turns the interiors of the levels (in any order, each in use) at once: one
+  // step, after which the current level is the one current now. Refused when a level is not in
+  // use, when there are none, or when no level would change (a blank level, for one).
+  bool TransformLevels(std::vector<int> levels, LevelTransform transform);
+  // Replaces the caption (UTF-8). The typing of one run in the caption box is one step; refused
+  // when the caption stays as it is.
+  bool SetCaption(const std::string& caption);
+  // Ends a run of typing, so that the next edit of the caption is a step of its own.
+  void EndCaptionRun() { ++captionRun_; }
+
+  // The recovery copy and the watch on the file (recovery_keeper.h, file_watch.h).
+  RecoveryKeeper& Recovery() { return *recovery_; }
+  // A stroke of the pointer, from the press to the release: no recovery copy is taken in it.
+  void BeginStroke();
+  void EndStroke();
+  // True when the pack's file is on disk and is no longer the file last read or written here.
+  bool FileChangedOnDisk() const;
+  // After another program changed or removed the file, the pack stays as it is and counts as
+  // modified from now on, so that it is saved again.
+  void KeepDespiteOutsideChange();
+  // Replaces the pack with a recovery copy that an editor no longer running left: its levels, the
+  // level it showed and its original file, with nothing to undo and modified; the copy becomes
+  // this editor's own.
+  void Recover(LeftCopy copy);
+
+  // For the commands: the level set to change, and the report of what they changed.
+  LevelSet& MutableLevels() { return levels_; }
+  void Changed(const PackChange& change);
+
+ signals:
+  // Tiles of a level changed.
+  void TilesChanged(int level, const quilvo::TileMask& tiles);
+  // Any of levels first..last may hold other tiles: levels were put in, taken out, reordered or
+  // replaced. Also after a new pack or a file was opened.
+  void LevelsChanged(int first, int last);
+  void LevelCountChanged(int count);
+  void CurrentLevelChanged(int level);
+  // The selected levels changed; after CurrentLevelChanged when both did.
+  void SelectionChanged();
+  void CaptionChanged();
+  // The file path changed.
+  void FileChanged();
+  void ModifiedChanged(bool modified);
+  // Another program changed or replaced the pack's file, or removed it; once for each change.
+  void FileChangedOutside(bool removed);
+
+ private:
+  // Does the command's change and pushes it; false, with nothing changed or pushed, when the
+  // command refuses.
+  bool Perform(std::unique_ptr<PackCommand> command);
+  // After the whole pack was replaced: every view starts afresh.
+  void Replaced();
+  void SetFilePath(const QString& path);
+  bool ReplaceCurrentLevel(const LevelTiles& tiles, LevelReplacement kind);
+
+  LevelSet levels_;
+  LoadedVariable loaded_;  // what the reader found in the last file opened
+  QString filePath_;
+  QUndoStack undoStack_;
+  std::size_t captionBytes_ = 0;  // the caption's length as stored
+  int captionRun_ = 0;
+  // What the views were last told, so that each signal comes only with a change.
+  int reportedCount_ = 1;
+  int reportedCurrent_ = 0;
+  std::unique_ptr<RecoveryKeeper> recovery_;
+  std::unique_ptr<FileWatch> watch_;
+  std::vector<int> selection_{0};
+};
+
+}  // namespace quilvo

@@ -1,0 +1,156 @@
+#include "editor/window/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quilvo {
+
+std::optional<FileChoice> QtDialogs::Run(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QFileInfo chosen(dialog.selectedFiles().constFirst());
+  directory_ = chosen.absolutePath();
+  return FileChoice{chosen.filePath(), chosen.fileName()};
+}
+
+std::optional<FileChoice> QtDialogs::ShowOpen(const QString& filter) {
+  QFileDialog dialog(parent_, QStringLiteral("Open"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(filter);
+  if (!directory_.isEmpty()) dialog.setDirectory(directory_);
+  return Run(dialog);
+}
+
+std::optional<FileChoice> QtDialogs::ShowSave(const QString& filter, const QString& proposal) {
+  return RunSave(QStringLiteral("Save"), filter, proposal, QStringLiteral("8xp"));
+}
+
+std::optional<FileChoice> QtDialogs::ShowExport(const QString& filter, const QString& proposal) {
+  return RunSave(QStringLiteral("Export"), filter, proposal, QStringLiteral("png"));
+}
+
+std::optional<FileChoice> QtDialogs::RunSave(const QString& title, const QString& filter,
+                                             const QString& proposal, const QString& suffix) {
+  QFileDialog dialog(parent_, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(filter);
+  dialog.setDefaultSuffix(suffix);  // LEVELS1 is saved as LEVELS1.8xp
+  if (!proposal.isEmpty()) {
+    const QFileInfo offered(proposal);
+    dialog.setDirectory(offered.absolutePath());
+    dialog.selectFile(offered.fileName());
+  } else if (!directory_.isEmpty()) {
+    dialog.setDirectory(directory_);
+  }
+  return Run(dialog);
+}
+
+std::optional<int> QtDialogs::AskTileSize(int initial, int most) {
+  bool accepted = false;
+  const int size =
+      QInputDialog::getInt(parent_, QStringLiteral("Export as PNG"),
+                           QStringLiteral("Pixels a tile:"), initial, 1, most, 1, &accepted);
+  if (!accepted) return std::nullopt;
+  return size;
+}
+
+namespace {
+// Messages hold file names, paths, captions and the system's reasons: shown as they are, never
+// read as markup, so that a name cannot restyle a message or put a link in it.
+void ShowAsText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+}  // namespace
+
+void QtDialogs::ShowMessage(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent_);
+  ShowAsText(box);
+  box.exec();
+}
+
+void QtDialogs::ShowWarning(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent_);
+  ShowAsText(box);
+  box.exec();
+}
+
+SaveChangesAnswer QtDialogs::AskToSaveChanges(const QString& question) {
+  QMessageBox box(QMessageBox::Question, EditorTitle, question,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  ShowAsText(box);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChangesAnswer::Save;
+    case QMessageBox::Discard:
+      return SaveChangesAnswer::Discard;
+    default:
+      return SaveChangesAnswer::Cancel;
+  }
+}
+
+void QtDialogs::ShowAbout(const QString& title, const QString& text) {
+  QMessageBox::about(parent_, title, text);
+}
+
+void QtDialogs::ShowAboutQt() { QMessageBox::aboutQt(parent_); }
+
+RecoveryAnswer QtDialogs::AskToRecover(const QString& question) {
+  QMessageBox box(QMessageBox::Question, EditorTitle, question, QMessageBox::NoButton, parent_);
+  ShowAsText(box);
+  QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QMessageBox::Discard);
+  QPushButton* notNow = box.addButton(QStringLiteral("Not Now"), QMessageBox::RejectRole);
+  box.setDefaultButton(recover);
+  box.setEscapeButton(notNow);
+  box.exec();
+  if (box.clickedButton() == recover) return RecoveryAnswer::Recover;
+  if (box.clickedButton() == discard) return RecoveryAnswer::Discard;
+  return RecoveryAnswer::NotNow;
+}
+
+OutsideChangeAnswer QtDialogs::AskAboutOutsideChange(const QString& text, OutsideChange change) {
+  if (change == OutsideChange::Removed) {
+    ShowWarning(text, EditorTitle);
+    return OutsideChangeAnswer::Keep;
+  }
+  QMessageBox box(QMessageBox::Question, EditorTitle, text, QMessageBox::NoButton, parent_);
+  ShowAsText(box);
+  QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
+  box.setDefaultButton(change == OutsideChange::Changed ? reload : keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  return box.clickedButton() == reload ? OutsideChangeAnswer::Reload : OutsideChangeAnswer::Keep;
+}
+
+ReplaceAnswer QtDialogs::AskToReplaceNewerFile(const QString& question) {
+  QMessageBox box(QMessageBox::Warning, EditorTitle, question, QMessageBox::NoButton, parent_);
+  ShowAsText(box);
+  QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(QStringLiteral("Save As\u2026"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == replace) return ReplaceAnswer::Replace;
+  if (box.clickedButton() == saveAs) return ReplaceAnswer::SaveAs;
+  return ReplaceAnswer::Cancel;
+}
+
+std::optional<int> QtDialogs::AskLevelNumber(int current, int count) {
+  // The number is selected as the dialog opens, so that typing replaces it; Enter goes there.
+  QInputDialog dialog(parent_);
+  dialog.setObjectName(QStringLiteral("goToLevelDialog"));
+  dialog.setWindowTitle(QStringLiteral("Go to Level"));
+  dialog.setInputMode(QInputDialog::IntInput);
+  dialog.setLabelText(QStringLiteral("Level (1\u2013%1):").arg(count));
+  dialog.setIntRange(1, count);
+  dialog.setIntValue(current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.intValue();
+}
+
+}  // namespace quilvo

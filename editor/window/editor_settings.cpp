@@ -1,0 +1,49 @@
+#include "editor/window/editor_settings.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "editor/files/native_path.h"
+
+namespace quilvo {
+
+namespace {
+QString& FolderOverride() {
+  static QString folder;
+  return folder;
+}
+
+// Whether the name holds a regular file (a link to one included), or nothing yet.
+bool MayBeRead(const QString& path) {
+  struct stat status = {};
+  if (stat(NativeFromPath(path).constData(), &status) != 0) return errno == ENOENT;
+  return S_ISREG(status.st_mode);
+}
+}  // namespace
+
+QString SettingsFilePath() {
+  QString folder = FolderOverride();
+  if (folder.isEmpty()) folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+    folder = QDir::homePath() + QStringLiteral("/.config");
+  }
+  return folder + QStringLiteral("/quilvo-editor/quilvo-editor.conf");
+}
+
+void SetSettingsFolder(const QString& folder) { FolderOverride() = folder; }
+
+std::unique_ptr<QSettings> OpenSettings() {
+  const QString path = SettingsFilePath();
+  // A name under a file that is no folder: nothing is read, and every write fails at once, with
+  // no lock file made anywhere.
+  if (!MayBeRead(path)) {
+    return std::make_unique<QSettings>(QStringLiteral("/dev/null/quilvo-editor.conf"),
+                                       QSettings::IniFormat);
+  }
+  return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+}  // namespace quilvo
