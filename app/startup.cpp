@@ -13,6 +13,7 @@
 #include "app/display_guard.h"
 #include "app/early_start.h"
 #include "editor/files/native_path.h"
+#include "editor/files/pack_files.h"
 #include "editor/window/dialogs.h"
 #include "editor/window/editor_style.h"
 #include "editor/window/frm_main.h"
@@ -95,7 +96,9 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
   // font is loaded.
   QApplication::setFont(WindowFont());
   early.ApplicationCreated();
-  frmMain window;
+  // The pack outlives the window that edits it.
+  EditedPack pack;
+  frmMain window(pack.files);
   QtDialogs dialogs(&window);
   if (beforeShow) beforeShow(window);
   window.show();

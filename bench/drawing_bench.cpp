@@ -22,13 +22,10 @@ void BM_FillWholeBlankInterior(benchmark::State& state) {
 }
 BENCHMARK(BM_FillWholeBlankInterior)->Unit(benchmark::kNanosecond);
 
-// A line from corner to corner of the interior, the longest there is, and the tiles of it that
-// painting changes on a checkerboard: what a line preview's move computes.
+// A line from corner to corner of the interior, the longest there is: what a line preview's move
+// computes.
 void BM_LineAcrossTheGrid(benchmark::State& state) {
-  for (auto _ : state) {
-    const TileList line = LineTiles(TileAt(1, 1), TileAt(9, 18));
-    benchmark::DoNotOptimize(ChangedTiles(CheckerboardLevel(), line, PaintedColour));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(LineTiles(TileAt(1, 1), TileAt(9, 18)));
 }
 BENCHMARK(BM_LineAcrossTheGrid)->Unit(benchmark::kNanosecond);
 
@@ -36,8 +33,7 @@ BENCHMARK(BM_LineAcrossTheGrid)->Unit(benchmark::kNanosecond);
 void BM_RectangleOverTheInterior(benchmark::State& state) {
   const bool filled = state.range(0) != 0;
   for (auto _ : state) {
-    const TileList rectangle = RectangleTiles(TileAt(1, 1), TileAt(9, 18), filled);
-    benchmark::DoNotOptimize(ChangedTiles(CheckerboardLevel(), rectangle, PaintedColour));
+    benchmark::DoNotOptimize(RectangleTiles(TileAt(1, 1), TileAt(9, 18), filled));
   }
 }
 BENCHMARK(BM_RectangleOverTheInterior)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);

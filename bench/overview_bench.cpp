@@ -19,6 +19,7 @@
 #include <numeric>
 
 #include "bench_dialogs.h"
+#include "editor/files/pack_files.h"
 #include "editor/views/level_overview.h"
 #include "editor/window/frm_main.h"
 #include "worst_case.h"
@@ -45,7 +46,7 @@ class OverviewWindow {
   OverviewWindow(benchmark::State& state, bool overviewShown) : state_(state) {
     auto dialogs = std::make_unique<BenchDialogs>();
     dialogs->open = FileChoice{ToQString(FullPack()), "FULL.8xp"};
-    window_ = std::make_unique<frmMain>(std::move(dialogs));
+    window_ = std::make_unique<frmMain>(pack_.files, std::move(dialogs));
     window_->show();
     if (!overviewShown) Find<QDockWidget>("levelOverviewDock")->hide();
     overview = Find<LevelOverview>("levelOverview");
@@ -90,6 +91,7 @@ class OverviewWindow {
   }
 
   benchmark::State& state_;
+  EditedPack pack_;  // outlives the window, as in the editor
   std::unique_ptr<frmMain> window_;
 };
 

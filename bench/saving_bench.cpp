@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "bench_dialogs.h"
+#include "editor/files/pack_files.h"
 #include "editor/files/recovery_keeper.h"
 #include "editor/views/twips.h"
 #include "editor/window/frm_main.h"
@@ -29,7 +30,7 @@ class SavingWindow {
     WritePackFile(dir_ / "LEVELS1.8xp", WorstCasePack(255));
     auto dialogs = std::make_unique<BenchDialogs>();
     dialogs_ = dialogs.get();
-    window_ = std::make_unique<frmMain>(std::move(dialogs));
+    window_ = std::make_unique<frmMain>(pack_.files, std::move(dialogs));
     window_->show();
     window_->OpenFile(ToQString(dir_ / "LEVELS1.8xp"));
     save_ = window_->findChild<QAction*>(QStringLiteral("f_Save"));
@@ -53,12 +54,14 @@ class SavingWindow {
   }
 
   frmMain& Window() { return *window_; }
+  PackFiles& Files() { return pack_.files; }
   QAction& Save() { return *save_; }
   int Messages() const { return dialogs_->messages; }
 
  private:
   TempDir dir_;
   BenchDialogs* dialogs_ = nullptr;
+  EditedPack pack_;  // outlives the window, as in the editor
   std::unique_ptr<frmMain> window_;
   QAction* save_ = nullptr;
   QWidget* overlay_ = nullptr;
@@ -83,7 +86,7 @@ BENCHMARK(BM_QuietSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 // thread. Each copy is let finish outside the timed part, so that none waits behind another.
 void BM_RecoveryCopyHandOver(benchmark::State& state) {
   SavingWindow w(state);
-  RecoveryKeeper& keeper = w.Window().Document().Recovery();
+  RecoveryKeeper& keeper = w.Files().Recovery();
   int written = 0;
   QObject::connect(&keeper, &RecoveryKeeper::CopyWritten, [&] { ++written; });
   for (auto _ : state) {
@@ -100,7 +103,7 @@ BENCHMARK(BM_RecoveryCopyHandOver)->Unit(benchmark::kMicrosecond)->UseRealTime()
 // (packed, written to a temporary file, synced, renamed, the folder synced) and reported back.
 void BM_RecoveryWrite(benchmark::State& state) {
   SavingWindow w(state);
-  RecoveryKeeper& keeper = w.Window().Document().Recovery();
+  RecoveryKeeper& keeper = w.Files().Recovery();
   QEventLoop loop;
   QObject::connect(&keeper, &RecoveryKeeper::CopyWritten, &loop, &QEventLoop::quit);
   QObject::connect(&keeper, &RecoveryKeeper::CopyFailed, [&] {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_dialogs.h"
+#include "editor/files/pack_files.h"
 #include "editor/views/twips.h"
 #include "editor/window/frm_main.h"
 #include "model/tile_list.h"
@@ -34,7 +35,7 @@ class ToolsWindow {
       WritePackFile(p, WorstCasePack(PackLast));
       return p;
     }();
-    window_ = std::make_unique<frmMain>(std::make_unique<BenchDialogs>());
+    window_ = std::make_unique<frmMain>(pack_.files, std::make_unique<BenchDialogs>());
     window_->show();
     window_->OpenFile(ToQString(pack));
     overlay_ = window_->findChild<QWidget*>(QStringLiteral("lblSelect"));
@@ -70,6 +71,7 @@ class ToolsWindow {
   void Release(int tile) { Mouse(QEvent::MouseButtonRelease, tile, Qt::LeftButton, Qt::NoButton); }
 
  private:
+  EditedPack pack_;  // outlives the window, as in the editor
   std::unique_ptr<frmMain> window_;
   QWidget* overlay_ = nullptr;
 };

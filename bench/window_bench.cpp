@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "bench_dialogs.h"
+#include "editor/files/pack_files.h"
 #include "editor/views/twips.h"
 #include "editor/window/frm_main.h"
 #include "formats/level_text.h"
@@ -65,7 +66,7 @@ class EditorWindow {
     const std::filesystem::path& pack = PackFile(lastLevelIndex);
     dialogs_->open = FileChoice{ToQString(pack), ToQString(pack.filename())};
     dialogs_->save = FileChoice{ToQString(saveDir_ / "LEVELS1.8xp"), "LEVELS1.8xp"};
-    window_ = std::make_unique<frmMain>(std::move(dialogs));
+    window_ = std::make_unique<frmMain>(pack_.files, std::move(dialogs));
     window_->show();
     cells = Find<QWidget>("lblLevel");
     overlay = Find<QWidget>("lblSelect");
@@ -147,6 +148,7 @@ class EditorWindow {
   TempDir saveDir_;
   PaintCounter counter_;
   BenchDialogs* dialogs_ = nullptr;
+  EditedPack pack_;  // outlives the window, as in the editor
   std::unique_ptr<frmMain> window_;
   int pausedAt_ = 0;
   int untimedPaints_ = 0;

@@ -85,12 +85,4 @@ TileList FillTiles(const LevelTiles& tiles, int tile) {
   return region;
 }
 
-TileList ChangedTiles(const LevelTiles& tiles, std::span<const int> shape, TileColour colour) {
-  TileList changed;
-  for (const int tile : shape) {
-    if (IsInteriorTile(tile) && tiles[tile] != colour) changed.push_back(tile);
-  }
-  return changed;
-}
-
 }  // namespace quilvo

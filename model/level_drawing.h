@@ -31,9 +31,4 @@ TileList RectangleTiles(int cornerA, int cornerB, bool filled);
 // are the tiles a fill pressed on tile changes, to FlippedColour of the tile's colour.
 TileList FillTiles(const LevelTiles& tiles, int tile);
 
-// The tiles of shape whose colour in tiles is not colour, in the order of shape: the ones that
-// painting shape with colour changes. shape holds distinct tiles, as the shapes above do; tiles
-// outside the interior are left out.
-TileList ChangedTiles(const LevelTiles& tiles, std::span<const int> shape, TileColour colour);
-
 }  // namespace quilvo

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <filesystem>
 #include <numeric>
 
 #include "editor/document/commands/change_caption_command.h"
@@ -13,27 +12,15 @@
 #include "editor/document/commands/reorder_levels_command.h"
 #include "editor/document/commands/replace_level_command.h"
 #include "editor/document/commands/transform_levels_command.h"
-#include "editor/files/file_watch.h"
-#include "editor/files/native_path.h"
-#include "editor/files/recovery_keeper.h"
 #include "formats/latin1.h"
-#include "formats/level_picture.h"
 #include "formats/pack_file.h"
-#include "formats/png_file.h"
 
 namespace quilvo {
 
-PackDocument::PackDocument(QObject* parent)
-    : QObject(parent),
-      recovery_(std::make_unique<RecoveryKeeper>(*this)),
-      watch_(std::make_unique<FileWatch>()) {
+PackDocument::PackDocument(QObject* parent) : QObject(parent) {
   captionBytes_ = Latin1FromUtf8(levels_.Caption()).size();
   connect(&undoStack_, &QUndoStack::cleanChanged, this,
           [this](bool clean) { emit ModifiedChanged(!clean); });
-  // Undo, redo and a change of the saved state; pushes tell it in Perform.
-  connect(&undoStack_, &QUndoStack::indexChanged, recovery_.get(), &RecoveryKeeper::PackChanged);
-  connect(&undoStack_, &QUndoStack::cleanChanged, recovery_.get(), &RecoveryKeeper::PackChanged);
-  connect(watch_.get(), &FileWatch::ChangedOutside, this, &PackDocument::FileChangedOutside);
 }
 
 PackDocument::~PackDocument() = default;
@@ -46,87 +33,16 @@ QString PackDocument::FileName() const {
   return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName();
 }
 
-void PackDocument::New() {
+void PackDocument::ReplacePack(LevelSet levels, const QString& path) {
   undoStack_.clear();
-  levels_.Reset();
-  SetFilePath(QString());
-  Replaced();
-  watch_->Watch(QString());
-}
-
-OpenResult PackDocument::Open(const QString& path) {
-  const PackReading reading = ReadPackFile(
-      FileSystemPath(path), QFileInfo(path).fileName().toStdString(), levels_, loaded_);
-  switch (reading.outcome) {
-    case PackReading::Outcome::Unreadable:
-      return {OpenResult::Outcome::Unreadable, QString::fromStdString(reading.error)};
-    case PackReading::Outcome::NotAPack:
-      return {OpenResult::Outcome::NotAPack, QString::fromStdString(reading.error)};
-    case PackReading::Outcome::Read:
-      break;
-  }
-  undoStack_.clear();
+  levels_ = std::move(levels);
   SetFilePath(path);
   Replaced();
-  // The file read is the pack's own, not whatever the path holds by now.
-  watch_->Watch(path, reading.identity);
-  return {OpenResult::Outcome::Opened,
-          reading.damage ? QString::fromStdString(*reading.damage) : QString()};
 }
 
-FileError PackDocument::Save(const QString& path, const QString& title) {
-  FileIdentity written;
-  if (FileError error =
-          WritePackFile(FileSystemPath(path), title.toStdString(), levels_, &written)) {
-    // In place but perhaps not on disk: still this editor's file, not another program's.
-    if (written != FileIdentity{} && path == filePath_) watch_->Watch(path, written);
-    return error;
-  }
+void PackDocument::MarkSaved(const QString& path) {
   undoStack_.setClean();
   SetFilePath(path);
-  // The file written is the pack's own, not whatever the path holds by now.
-  watch_->Watch(path, written);
-  return std::nullopt;
-}
-
-void PackDocument::BeginStroke() { recovery_->StrokeBegan(); }
-
-void PackDocument::EndStroke() { recovery_->StrokeEnded(); }
-
-bool PackDocument::FileChangedOnDisk() const {
-  return !filePath_.isEmpty() && watch_->ChangedOnDisk();
-}
-
-void PackDocument::KeepDespiteOutsideChange() { undoStack_.resetClean(); }
-
-void PackDocument::Recover(LeftCopy copy) {
-  undoStack_.clear();
-  levels_ = copy.Snapshot().levels;
-  SetFilePath(copy.OriginalPath());
-  Replaced();
-  // A file written after the copy is not the one the lost editor knew: the first Save asks first.
-  const FileStamp now = FileStamp::Of(filePath_);
-  if (now.exists() && ModifiedAfter(*now.file, copy.Written())) {
-    watch_->WatchAsChanged(filePath_);
-  } else {
-    watch_->Watch(filePath_);
-  }
-  // The copy is this editor's before the pack counts as modified, so that the next copy replaces
-  // it instead of standing beside it.
-  recovery_->Adopt(std::move(copy));
-  undoStack_.resetClean();
-}
-
-FileError PackDocument::ExportPicture(const QString& path, int tileSize, bool wholePack) const {
-  std::error_code ec;
-  if (!filePath_.isEmpty() &&
-      std::filesystem::equivalent(FileSystemPath(path), FileSystemPath(filePath_), ec)) {
-    return "Cannot export to " + Quoted(FileSystemPath(path)) +
-           ": it is the level pack's own file. Choose another name for the picture.";
-  }
-  const Picture picture =
-      wholePack ? PackPicture(levels_, tileSize) : LevelPicture(CurrentTiles(), tileSize);
-  return WritePngFile(FileSystemPath(path), picture);
 }
 
 void PackDocument::SetCurrentLevel(int level) {
@@ -249,28 +165,11 @@ bool PackDocument::PasteAsNewLevels(std::span<const LevelTiles> levels) {
       LevelInsertion::PasteAsNew));
 }
 
-ImportResult PackDocument::ImportLevels(const QString& path) {
-  // Read aside, so that nothing of this pack changes until its levels go in as one step.
-  LevelSet other;
-  LoadedVariable loaded;
-  const PackReading reading =
-      ReadPackFile(FileSystemPath(path), QFileInfo(path).fileName().toStdString(), other, loaded);
-  switch (reading.outcome) {
-    case PackReading::Outcome::Unreadable:
-      return {ImportResult::Outcome::Unreadable, QString::fromStdString(reading.error)};
-    case PackReading::Outcome::NotAPack:
-      return {ImportResult::Outcome::NotAPack, QString::fromStdString(reading.error)};
-    case PackReading::Outcome::Read:
-      break;
-  }
-  std::vector<LevelTiles> imported;
-  for (int j = 0; j <= other.LastLevelIndex(); ++j) imported.push_back(other.Level(j));
-  if (!Perform(std::make_unique<InsertLevelsCommand>(*this, CurrentLevel() + 1, std::move(imported),
-                                                     LevelInsertion::Import))) {
-    return {ImportResult::Outcome::Refused, QString()};
-  }
-  return {ImportResult::Outcome::Imported,
-          reading.damage ? QString::fromStdString(*reading.damage) : QString()};
+bool PackDocument::ImportLevels(std::span<const LevelTiles> levels) {
+  if (levels.empty()) return false;
+  return Perform(std::make_unique<InsertLevelsCommand>(
+      *this, CurrentLevel() + 1, std::vector<LevelTiles>(levels.begin(), levels.end()),
+      LevelInsertion::Import));
 }
 
 bool PackDocument::PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke,
@@ -302,7 +201,7 @@ bool PackDocument::Perform(std::unique_ptr<PackCommand> command) {
   if (!command->Do()) return false;
   command->MarkDone();
   undoStack_.push(command.release());
-  recovery_->PackChanged();  // a merged step may leave the index where it was
+  emit Edited();  // a merged step may leave the index where it was
   return true;
 }
 
@@ -350,6 +249,10 @@ void PackDocument::Replaced() {
   emit CurrentLevelChanged(reportedCurrent_);
   emit SelectionChanged();
 }
+
+LevelSet& PackCommand::Levels() { return owner_.MutableLevels(); }
+
+void PackCommand::Changed(const PackChange& change) { owner_.Changed(change); }
 
 void PackDocument::SetFilePath(const QString& path) {
   filePath_ = path;

@@ -10,36 +10,13 @@
 #include <vector>
 
 #include "editor/document/commands/paint_step.h"
-#include "formats/file_error.h"
-#include "formats/variable_file.h"
 #include "model/level_set.h"
 #include "model/level_transforms.h"
 
 namespace quilvo {
 
-class FileWatch;
-class LeftCopy;
 class PackCommand;
-class RecoveryKeeper;
 enum class LevelReplacement : int;
-
-// How File > Open came out, for the window to report.
-struct OpenResult {
-  enum class Outcome { Opened, Unreadable, NotAPack };
-  Outcome outcome = Outcome::Opened;
-  // Unreadable: what went wrong, naming the file. Opened: the warning about a damaged file, or
-  // empty when it is sound.
-  QString message;
-};
-
-// How Level > Import Levels came out, for the window to report.
-struct ImportResult {
-  enum class Outcome { Imported, Unreadable, NotAPack, Refused };
-  Outcome outcome = Outcome::Imported;
-  // Unreadable: what went wrong, naming the file. NotAPack: why the data is no pack. Imported:
-  // the warning about a damaged file, or empty.
-  QString message;
-};
 
 // What a command changed, as it tells the document.
 struct PackChange {
@@ -57,10 +34,11 @@ struct PackChange {
   std::vector<int> selection{};
 };
 
-// The level pack being edited: the level set, the file it belongs to and the one undo stack
-// through which every change goes. Each operation pushes a command, or is refused and changes
-// nothing; its signals tell every view what changed. The pack is modified exactly when the stack
-// is not at its clean index.
+// The level pack being edited: the level set, the path of the file it belongs to and the one undo
+// stack through which every change goes. Each operation pushes a command, or is refused and
+// changes nothing; its signals tell every view what changed. Only the commands change the level
+// set (through PackCommand); the file work is PackFiles'. The pack is modified exactly when the
+// stack is not at its clean index.
 class PackDocument : public QObject {
   Q_OBJECT
 
@@ -87,24 +65,15 @@ class PackDocument : public QObject {
   QString FileName() const;
 
   // A new pack: one blank level, the default caption, no file, nothing to undo.
-  void New();
-  // Reads the pack at path in place of this one: level 0 current, nothing to undo, unmodified.
-  // A file that cannot be read or holds no pack changes nothing.
-  OpenResult Open(const QString& path);
-  // Writes the pack to path as the program that the file title names; the pack is then
-  // unmodified and belongs to path. On failure nothing changes.
-  [[nodiscard]] FileError Save(const QString& path, const QString& title);
-
-  // Writes a PNG picture, tileSize pixels a tile, of the current level or of the whole pack (one
-  // level alone, more as a sheet), replacing the file at path safely. Refused when path is the
-  // pack's own file, under any name.
-  [[nodiscard]] FileError ExportPicture(const QString& path, int tileSize, bool wholePack) const;
-
-  // Puts every level of the pack in the file at path after the current one, as one step, the
-  // first of them current and all of them selected; the caption stays this pack's. Refused, as
-  // Add is, when the pack would pass its limit; a file that cannot be read or holds no pack
-  // changes nothing.
-  ImportResult ImportLevels(const QString& path);
+  void New() { ReplacePack(LevelSet(), QString()); }
+  // Replaces the whole pack, as opening a file does: its levels, with the level they make current,
+  // belonging to path (empty: no file), with nothing to undo and unmodified.
+  void ReplacePack(LevelSet levels, const QString& path);
+  // The pack was written to path, which it now belongs to: unmodified.
+  void MarkSaved(const QString& path);
+  // The pack counts as modified until it is saved, whatever is undone: its file is not what it
+  // holds (another program changed the file, or the pack came from a recovery copy).
+  void MarkModified() { undoStack_.resetClean(); }
 
   // Shows another level, which becomes the selection alone; not a change of the pack.
   void SetCurrentLevel(int level);
@@ -140,6 +109,9 @@ class PackDocument : public QObject {
   // The levels put in after the current one, selected, the first current; refused when the pack
   // would pass MaxLevelIndex + 1 levels.
   bool PasteAsNewLevels(std::span<const LevelTiles> levels);
+  // Another pack's levels put in after the current one, as PasteAsNewLevels does, as the step
+  // "Import Levels"; the caption stays this pack's.
+  bool ImportLevels(std::span<const LevelTiles> levels);
   // Gives the tiles of a level one colour. The parts of one stroke, told by its number, are one
   // step, named by step (Paint or Erase). Refused when no tile changes.
   bool PaintTiles(int level, std::span<const int> tiles, TileColour colour, int stroke,
@@ -157,25 +129,6 @@ class PackDocument : public QObject {
   // Ends a run of typing, so that the next edit of the caption is a step of its own.
   void EndCaptionRun() { ++captionRun_; }
 
-  // The recovery copy and the watch on the file (recovery_keeper.h, file_watch.h).
-  RecoveryKeeper& Recovery() { return *recovery_; }
-  // A stroke of the pointer, from the press to the release: no recovery copy is taken in it.
-  void BeginStroke();
-  void EndStroke();
-  // True when the pack's file is on disk and is no longer the file last read or written here.
-  bool FileChangedOnDisk() const;
-  // After another program changed or removed the file, the pack stays as it is and counts as
-  // modified from now on, so that it is saved again.
-  void KeepDespiteOutsideChange();
-  // Replaces the pack with a recovery copy that an editor no longer running left: its levels, the
-  // level it showed and its original file, with nothing to undo and modified; the copy becomes
-  // this editor's own.
-  void Recover(LeftCopy copy);
-
-  // For the commands: the level set to change, and the report of what they changed.
-  LevelSet& MutableLevels() { return levels_; }
-  void Changed(const PackChange& change);
-
  signals:
   // Tiles of a level changed.
   void TilesChanged(int level, const quilvo::TileMask& tiles);
@@ -190,10 +143,15 @@ class PackDocument : public QObject {
   // The file path changed.
   void FileChanged();
   void ModifiedChanged(bool modified);
-  // Another program changed or replaced the pack's file, or removed it; once for each change.
-  void FileChangedOutside(bool removed);
+  // An operation was done: pushed, or merged into the step before.
+  void Edited();
 
  private:
+  // The commands change the level set, and report what they changed, through PackCommand.
+  friend class PackCommand;
+  LevelSet& MutableLevels() { return levels_; }
+  void Changed(const PackChange& change);
+
   // Does the command's change and pushes it; false, with nothing changed or pushed, when the
   // command refuses.
   bool Perform(std::unique_ptr<PackCommand> command);
@@ -203,7 +161,6 @@ class PackDocument : public QObject {
   bool ReplaceCurrentLevel(const LevelTiles& tiles, LevelReplacement kind);
 
   LevelSet levels_;
-  LoadedVariable loaded_;  // what the reader found in the last file opened
   QString filePath_;
   QUndoStack undoStack_;
   std::size_t captionBytes_ = 0;  // the caption's length as stored
@@ -211,8 +168,6 @@ class PackDocument : public QObject {
   // What the views were last told, so that each signal comes only with a change.
   int reportedCount_ = 1;
   int reportedCurrent_ = 0;
-  std::unique_ptr<RecoveryKeeper> recovery_;
-  std::unique_ptr<FileWatch> watch_;
   std::vector<int> selection_{0};
 };
 

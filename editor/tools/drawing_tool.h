@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeyCombination>
+
 #include <span>
 
 namespace quilvo {
@@ -15,6 +17,18 @@ inline constexpr int ToolCount = 7;
 inline constexpr int LeftButton = 1;
 inline constexpr int RightButton = 2;
 inline constexpr int MiddleButton = 4;
+
+// What a tool says of itself, for its item in the Tools menu and on the tool bar.
+struct ToolDescription {
+  const char* objectName;
+  const char* text;
+  QKeyCombination key;    // works while the grid or the overview has the focus
+  const char* statusTip;  // short enough to fit beside the status bar's labels
+};
+
+// How a tool takes a drag: as a stroke that paints every tile it passes, as a shape between the
+// tile pressed and the tile released, or as a press alone.
+enum class ToolGesture { Stroke, Shape, Press };
 
 // What every tool works on: the document it changes, the cells that show its preview, and the
 // stroke numbers the tools share, so that strokes of two tools never merge into one step.
@@ -49,6 +63,9 @@ class DrawingTool {
   virtual void Cancel() = 0;
   // A shape is being dragged: its preview shows.
   virtual bool Drawing() const { return false; }
+
+  virtual ToolDescription Description() const = 0;
+  virtual ToolGesture Gesture() const = 0;
 
  protected:
   ToolContext& context_;

@@ -25,13 +25,4 @@ void DrawingTools::SetActive(ToolKind kind) {
   active_ = kind;
 }
 
-bool DrawingTools::ActiveIsStroke() const {
-  return active_ == ToolKind::TogglePen || active_ == ToolKind::Pen || active_ == ToolKind::Eraser;
-}
-
-bool DrawingTools::ActiveIsShape() const {
-  return active_ == ToolKind::Line || active_ == ToolKind::Rectangle ||
-         active_ == ToolKind::FilledRectangle;
-}
-
 }  // namespace quilvo

@@ -16,15 +16,10 @@ class DrawingTools {
   DrawingTools(const DrawingTools&) = delete;
   DrawingTools& operator=(const DrawingTools&) = delete;
 
-  ToolKind ActiveKind() const { return active_; }
   DrawingTool& Active() { return *tools_[static_cast<int>(active_)]; }
+  const DrawingTool& Tool(ToolKind kind) const { return *tools_[static_cast<int>(kind)]; }
   // What the tool that was active had in progress is dropped first.
   void SetActive(ToolKind kind);
-
-  // The Toggle Pen, the Pen and the Eraser paint along a drag; Line and the rectangles draw a
-  // shape between a press and a release.
-  bool ActiveIsStroke() const;
-  bool ActiveIsShape() const;
 
  private:
   ToolContext context_;

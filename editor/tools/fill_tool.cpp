@@ -13,4 +13,9 @@ void FillTool::Press(int, int tile) {
                      PaintStep::Fill);
 }
 
+ToolDescription FillTool::Description() const {
+  return {"fillAction", "Fill", QKeyCombination(Qt::Key_F),
+          "Gives the clicked tile's region the other colour"};
+}
+
 }  // namespace quilvo

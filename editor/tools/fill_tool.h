@@ -16,6 +16,8 @@ class FillTool : public DrawingTool {
   void Move(std::span<const int>, int) override {}
   void Release(int, int) override {}
   void Cancel() override {}
+  ToolDescription Description() const override;
+  ToolGesture Gesture() const override { return ToolGesture::Press; }
 };
 
 }  // namespace quilvo

@@ -22,6 +22,8 @@ class ShapeTool : public DrawingTool {
   void Release(int button, int tile) override;
   void Cancel() override;
   bool Drawing() const override { return anchor_ != -1; }
+  ToolDescription Description() const override;
+  ToolGesture Gesture() const override { return ToolGesture::Shape; }
 
  private:
   TileList Tiles() const;

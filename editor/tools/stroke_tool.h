@@ -22,6 +22,8 @@ class StrokeTool : public DrawingTool {
   void Move(std::span<const int> passed, int tile) override;
   void Release(int button, int tile) override;
   void Cancel() override { button_ = 0; }
+  ToolDescription Description() const override;
+  ToolGesture Gesture() const override { return ToolGesture::Stroke; }
 
  private:
   void Paint(std::span<const int> tiles);

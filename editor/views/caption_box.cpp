@@ -1,4 +1,7 @@
 #include "editor/views/caption_box.h"
+#include "formats/pack_file.h"
+
+#include <QLocale>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -50,7 +53,10 @@ class StorableTextValidator : public QValidator {
     if (refused.isEmpty()) return Acceptable;
     input = kept;
     pos = keptBeforeCursor;
-    if (box_->onRefused) box_->onRefused(refused);
+    if (box_->onRefused) {
+      box_->onRefused(
+          QStringLiteral("\u201C%1\u201D cannot be stored in a level pack").arg(refused));
+    }
     return Acceptable;
   }
 
@@ -60,6 +66,14 @@ class StorableTextValidator : public QValidator {
 
 CaptionBox::CaptionBox(QWidget* parent) : QLineEdit(parent) {
   setValidator(new StorableTextValidator(this));
+  // No more than a pack can hold: a longer caption could never be saved.
+  setMaxLength(static_cast<int>(MaxCaptionBytes));
+  connect(this, &QLineEdit::inputRejected, this, [this] {
+    if (!onRefused) return;
+    onRefused(
+        QStringLiteral("A caption holds at most %1 characters; the rest was left out")
+            .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxCaptionBytes))));
+  });
 }
 
 void CaptionBox::SetUndoActions(QAction* undo, QAction* redo) {

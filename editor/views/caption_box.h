@@ -10,7 +10,8 @@ namespace quilvo {
 
 // The caption's text box. Its typing is a step on the pack's undo stack, so the box leaves undo and
 // redo, by key and by its context menu, to the pack's own actions. It takes only characters that a
-// level pack can store: typed, pasted or dropped, any other is left out.
+// level pack can store, and no more of them than a pack can hold: typed, pasted or dropped, any
+// other is left out, and the box says why.
 class CaptionBox : public QLineEdit {
   Q_OBJECT
 
@@ -21,8 +22,9 @@ class CaptionBox : public QLineEdit {
   void SetUndoActions(QAction* undo, QAction* redo);
   // Told when the box loses the keyboard focus, which ends one run of typing.
   std::function<void()> onFocusLost;
-  // Told the first character left out of an edit, as text to show.
-  std::function<void(const QString& character)> onRefused;
+  // Told, for the status bar, why an edit was cut short: a character a pack cannot store, or a
+  // caption longer than it can hold.
+  std::function<void(const QString& note)> onRefused;
 
  protected:
   bool event(QEvent* event) override;

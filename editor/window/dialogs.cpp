@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include "quilvo_version.h"
 
 namespace quilvo {
 
@@ -151,6 +152,22 @@ std::optional<int> QtDialogs::AskLevelNumber(int current, int count) {
   dialog.setIntValue(current);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.intValue();
+}
+
+void ShowAddRefusal(Dialogs& dialogs) {
+  dialogs.ShowMessage(QStringLiteral("You cannot add any more levels to this set."),
+                      QStringLiteral("Quilvo"));
+}
+
+void ShowAboutEditor(Dialogs& dialogs) {
+  dialogs.ShowAbout(
+      QStringLiteral("About Quilvo Level Editor"),
+      QStringLiteral("<h3>Quilvo Level Editor %1</h3>"
+                     "<p>Paints the levels of Quilvo, a game for the TI-83 Plus graphing "
+                     "calculator, and saves them as program files (.8xp) for the calculator.</p>"
+                     "<p>Built with Qt %2, running on Qt %3.</p>")
+          .arg(QStringLiteral(QUILVO_VERSION), QStringLiteral(QT_VERSION_STR),
+               QString::fromLatin1(qVersion())));
 }
 
 }  // namespace quilvo

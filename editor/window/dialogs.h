@@ -92,4 +92,11 @@ class QtDialogs : public Dialogs {
   QString directory_;  // both dialogs open where the last one was confirmed
 };
 
+// The message that Add gives when the pack holds as many levels as it can, as every command that
+// would add levels does.
+void ShowAddRefusal(Dialogs& dialogs);
+
+// Help > About: the editor's name, version and what it does.
+void ShowAboutEditor(Dialogs& dialogs);
+
 }  // namespace quilvo

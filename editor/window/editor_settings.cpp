@@ -46,4 +46,33 @@ std::unique_ptr<QSettings> OpenSettings() {
   return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+namespace {
+const QString ZoomKey = QStringLiteral("view/zoom");
+// Whether the overview is shown, also in the dock's state; kept apart so that a settings file
+// written by hand can hide it.
+const QString OverviewKey = QStringLiteral("view/overview");
+const QString GeometryKey = QStringLiteral("window/geometry");
+const QString StateKey = QStringLiteral("window/state");
+}  // namespace
+
+WindowSettings ReadWindowSettings() {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  WindowSettings read;
+  bool isNumber = false;
+  const int zoom = settings->value(ZoomKey).toInt(&isNumber);
+  if (isNumber) read.zoom = zoom;
+  if (settings->contains(OverviewKey)) read.overviewShown = settings->value(OverviewKey).toBool();
+  read.geometry = settings->value(GeometryKey).toByteArray();
+  read.state = settings->value(StateKey).toByteArray();
+  return read;
+}
+
+void WriteWindowSettings(const WindowSettings& written) {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  settings->setValue(ZoomKey, written.zoom);
+  if (written.overviewShown) settings->setValue(OverviewKey, *written.overviewShown);
+  settings->setValue(GeometryKey, written.geometry);
+  settings->setValue(StateKey, written.state);
+}
+
 }  // namespace quilvo

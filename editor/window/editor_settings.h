@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace quilvo {
 
@@ -19,5 +21,17 @@ void SetSettingsFolder(const QString& folder);
 // at the settings' name (a FIFO, a device, a folder) is never opened, so that reading never waits:
 // it is taken for settings that cannot be read or written.
 std::unique_ptr<QSettings> OpenSettings();
+
+// What the window keeps for the next start: the zoom, whether the overview is shown, the window's
+// geometry and the docks' state. Read, anything missing or making no sense is left out (or, for
+// the zoom, given as 0).
+struct WindowSettings {
+  int zoom = 0;
+  std::optional<bool> overviewShown;
+  QByteArray geometry;
+  QByteArray state;
+};
+WindowSettings ReadWindowSettings();
+void WriteWindowSettings(const WindowSettings& settings);
 
 }  // namespace quilvo

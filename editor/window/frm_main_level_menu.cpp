@@ -1,87 +1,82 @@
-// The Add and Delete buttons, the Level menu, and moving between levels by wheel and key.
-#include <QAction>
+// The Add and Delete buttons, the Level menu with its transforms, and moving between levels.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include <optional>
 #include <vector>
 
+#include "editor/document/commands/transform_levels_command.h"
+#include "editor/window/file_flow.h"
 #include "editor/window/frm_main.h"
+#include "editor/window/named.h"
 #include "formats/level_text.h"
 
 namespace quilvo {
 
-namespace {
-QAction* NewAction(QObject* parent, const char* name, const QString& text,
-                   const QKeySequence& shortcut = {}) {
-  auto* action = new QAction(text, parent);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(shortcut);
-  return action;
-}
-}  // namespace
-
 void frmMain::CreateLevelMenu() {
-  levelMenu_ = menuBar()->addMenu(QStringLiteral("&Level"));
-  levelMenu_->setObjectName(QStringLiteral("levelMenu"));
-
-  QAction* add = NewAction(this, "addLevelAction", QStringLiteral("Add Level"));
-  deleteAction_ = NewAction(this, "deleteLevelAction", QStringLiteral("Delete Level"));
-  duplicateAction_ = NewAction(this, "duplicateLevelAction", QStringLiteral("Duplicate Level"),
-                               QKeySequence(Qt::CTRL | Qt::Key_D));
-  moveEarlierAction_ = NewAction(this, "moveEarlierAction", QStringLiteral("Move Level Earlier"),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp));
-  moveLaterAction_ = NewAction(this, "moveLaterAction", QStringLiteral("Move Level Later"),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown));
-  QAction* clear = NewAction(this, "clearLevelAction", QStringLiteral("Clear Level"));
-  QAction* invert = NewAction(this, "invertLevelAction", QStringLiteral("Invert Level"));
-  copyAction_ = NewAction(this, "copyLevelAction", QStringLiteral("Copy Level"),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  QAction* paste = NewAction(this, "pasteLevelAction", QStringLiteral("Paste Level"),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+  QMenu* levelMenu = Named(menuBar()->addMenu(QStringLiteral("&Level")), "levelMenu");
+  QAction* add = NamedAction(this, "addLevelAction", QStringLiteral("Add Level"));
+  deleteAction_ = NamedAction(this, "deleteLevelAction", QStringLiteral("Delete Level"));
+  duplicateAction_ = NamedAction(this, "duplicateLevelAction", QStringLiteral("Duplicate Level"),
+                                 {Qt::CTRL | Qt::Key_D});
+  moveEarlierAction_ = NamedAction(this, "moveEarlierAction", QStringLiteral("Move Level Earlier"),
+                                   {Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp});
+  moveLaterAction_ = NamedAction(this, "moveLaterAction", QStringLiteral("Move Level Later"),
+                                 {Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown});
+  QAction* clear = NamedAction(this, "clearLevelAction", QStringLiteral("Clear Level"));
+  QAction* invert = NamedAction(this, "invertLevelAction", QStringLiteral("Invert Level"));
+  copyAction_ = NamedAction(this, "copyLevelAction", QStringLiteral("Copy Level"),
+                            {Qt::CTRL | Qt::SHIFT | Qt::Key_C});
+  QAction* paste = NamedAction(this, "pasteLevelAction", QStringLiteral("Paste Level"),
+                               {Qt::CTRL | Qt::SHIFT | Qt::Key_V});
   QAction* pasteAsNew =
-      NewAction(this, "pasteAsNewLevelsAction", QStringLiteral("Paste as New Levels"),
-                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
-  levelMenu_->addActions({add, deleteAction_, duplicateAction_});
-  levelMenu_->addSeparator();
-  levelMenu_->addActions({moveEarlierAction_, moveLaterAction_});
-  levelMenu_->addSeparator();
-  levelMenu_->addActions({clear, invert});
-  levelMenu_->addSeparator();
-  QAction* import = NewAction(this, "importLevelsAction", QStringLiteral("Import Levels\u2026"));
-  levelMenu_->addActions({copyAction_, paste, pasteAsNew, import});
+      NamedAction(this, "pasteAsNewLevelsAction", QStringLiteral("Paste as New Levels"),
+                  {Qt::CTRL | Qt::ALT | Qt::Key_V});
+  QAction* import = NamedAction(this, "importLevelsAction", QStringLiteral("Import Levels\u2026"));
+  levelMenu->addActions({add, deleteAction_, duplicateAction_});
+  levelMenu->addSeparator();
+  levelMenu->addActions({moveEarlierAction_, moveLaterAction_});
+  levelMenu->addSeparator();
+  levelMenu->addActions({clear, invert});
+  levelMenu->addSeparator();
+  levelMenu->addActions({copyAction_, paste, pasteAsNew, import});
   connect(add, &QAction::triggered, this, &frmMain::cmdAdd_Click);
   connect(deleteAction_, &QAction::triggered, this, &frmMain::cmdDelete_Click);
-  connect(duplicateAction_, &QAction::triggered, this, &frmMain::DuplicateLevel);
+  connect(duplicateAction_, &QAction::triggered, this, [this] {
+    if (!document_.DuplicateLevels()) ShowAddRefusal(*ComDlg);
+  });
   connect(moveEarlierAction_, &QAction::triggered, this, [this] { document_.MoveLevels(-1); });
   connect(moveLaterAction_, &QAction::triggered, this, [this] { document_.MoveLevels(1); });
   connect(clear, &QAction::triggered, this, [this] { document_.ClearLevel(); });
   connect(invert, &QAction::triggered, this, [this] { document_.InvertLevel(); });
   connect(copyAction_, &QAction::triggered, this, &frmMain::CopyLevel);
-  connect(paste, &QAction::triggered, this, &frmMain::PasteLevel);
-  connect(pasteAsNew, &QAction::triggered, this, &frmMain::PasteAsNewLevels);
-  connect(import, &QAction::triggered, this, &frmMain::ImportLevels);
-  AddTransformItems();
+  connect(paste, &QAction::triggered, this, [this] { PasteLevels(false); });
+  connect(pasteAsNew, &QAction::triggered, this, [this] { PasteLevels(true); });
+  connect(import, &QAction::triggered, flow_.get(), &FileFlow::ImportLevels);
+  AddTransformItems(levelMenu);
+  CreateLevelSteps();
+}
 
-  // Moving between levels works wherever the focus is, so these belong to the window.
-  QAction* previous = NewAction(this, "previousLevelAction", QStringLiteral("Previous Level"),
-                                QKeySequence(Qt::ALT | Qt::Key_Left));
-  QAction* next = NewAction(this, "nextLevelAction", QStringLiteral("Next Level"),
-                            QKeySequence(Qt::ALT | Qt::Key_Right));
-  QAction* first = NewAction(this, "firstLevelAction", QStringLiteral("First Level"),
-                             QKeySequence(Qt::ALT | Qt::Key_Home));
-  QAction* last = NewAction(this, "lastLevelAction", QStringLiteral("Last Level"),
-                            QKeySequence(Qt::ALT | Qt::Key_End));
-  addActions({previous, next, first, last});
-  connect(previous, &QAction::triggered, this, [this] { StepLevel(-1); });
-  connect(next, &QAction::triggered, this, [this] { StepLevel(1); });
-  connect(first, &QAction::triggered, this,
-          [this] { lvlScroller->setValue(lvlScroller->minimum()); });
-  connect(last, &QAction::triggered, this,
-          [this] { lvlScroller->setValue(lvlScroller->maximum()); });
+void frmMain::CreateLevelSteps() {
+  // Moving between levels works wherever the focus is, so these belong to the window. The first
+  // and the last level are as many steps away as a pack can hold levels, or fewer.
+  const struct {
+    const char* name;
+    const char* text;
+    Qt::Key key;
+    int by;
+  } steps[] = {{"previousLevelAction", "Previous Level", Qt::Key_Left, -1},
+               {"nextLevelAction", "Next Level", Qt::Key_Right, 1},
+               {"firstLevelAction", "First Level", Qt::Key_Home, -LevelSlotCount},
+               {"lastLevelAction", "Last Level", Qt::Key_End, LevelSlotCount}};
+  for (const auto& step : steps) {
+    QAction* action =
+        NamedAction(this, step.name, QString::fromLatin1(step.text), {Qt::ALT | step.key});
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, by = step.by] { StepLevel(by); });
+  }
 }
 
 void frmMain::GoToLevel() {
@@ -94,15 +89,14 @@ void frmMain::GoToLevel() {
 void frmMain::UpdateSelectionActions() {
   // With several levels selected, the items that act on them say so.
   const bool several = document_.SelectedLevels().size() > 1;
-  deleteAction_->setText(several ? QStringLiteral("Delete Levels")
-                                 : QStringLiteral("Delete Level"));
-  duplicateAction_->setText(several ? QStringLiteral("Duplicate Levels")
-                                    : QStringLiteral("Duplicate Level"));
-  copyAction_->setText(several ? QStringLiteral("Copy Levels") : QStringLiteral("Copy Level"));
-  moveEarlierAction_->setText(several ? QStringLiteral("Move Levels Earlier")
-                                      : QStringLiteral("Move Level Earlier"));
-  moveLaterAction_->setText(several ? QStringLiteral("Move Levels Later")
-                                    : QStringLiteral("Move Level Later"));
+  const auto name = [several](const char* one, const char* many) {
+    return QString::fromLatin1(several ? many : one);
+  };
+  deleteAction_->setText(name("Delete Level", "Delete Levels"));
+  duplicateAction_->setText(name("Duplicate Level", "Duplicate Levels"));
+  copyAction_->setText(name("Copy Level", "Copy Levels"));
+  moveEarlierAction_->setText(name("Move Level Earlier", "Move Levels Earlier"));
+  moveLaterAction_->setText(name("Move Level Later", "Move Levels Later"));
   moveEarlierAction_->setEnabled(document_.SelectedLevels().front() > 0);
   moveLaterAction_->setEnabled(document_.SelectedLevels().back() < Levels().LastLevelIndex());
 }
@@ -112,13 +106,8 @@ void frmMain::StepLevel(int by) {
   lvlScroller->setValue(lvlScroller->value() + by);
 }
 
-void frmMain::ShowAddRefusal() {
-  ComDlg->ShowMessage(QStringLiteral("You cannot add any more levels to this set."),
-                      QStringLiteral("Quilvo"));
-}
-
 void frmMain::cmdAdd_Click() {
-  if (!document_.AddLevel()) ShowAddRefusal();
+  if (!document_.AddLevel()) ShowAddRefusal(*ComDlg);
 }
 
 void frmMain::cmdDelete_Click() {
@@ -128,10 +117,6 @@ void frmMain::cmdDelete_Click() {
   }
 }
 
-void frmMain::DuplicateLevel() {
-  if (!document_.DuplicateLevels()) ShowAddRefusal();
-}
-
 void frmMain::CopyLevel() {
   std::vector<LevelTiles> selected;
   selected.reserve(document_.SelectedLevels().size());
@@ -139,26 +124,49 @@ void frmMain::CopyLevel() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(LevelsToText(selected)));
 }
 
-std::optional<std::vector<LevelTiles>> frmMain::ClipboardLevels() {
-  LevelsTextResult pasted = LevelsFromText(QGuiApplication::clipboard()->text().toStdString());
+void frmMain::PasteLevels(bool asNew) {
+  const LevelsTextResult pasted =
+      LevelsFromText(QGuiApplication::clipboard()->text().toStdString());
   if (pasted.levels.empty()) {
     ComDlg->ShowMessage(
         QStringLiteral("The clipboard holds no level. ") + QString::fromStdString(pasted.error),
         EditorTitle);
-    return std::nullopt;
+    return;
   }
-  return std::move(pasted.levels);
-}
-
-void frmMain::PasteLevel() {
-  const std::optional<std::vector<LevelTiles>> pasted = ClipboardLevels();
   // One level that is the current one already changes nothing, and says nothing.
-  if (pasted && !document_.PasteLevels(*pasted) && pasted->size() > 1) ShowAddRefusal();
+  if (asNew ? !document_.PasteAsNewLevels(pasted.levels)
+            : !document_.PasteLevels(pasted.levels) && pasted.levels.size() > 1) {
+    ShowAddRefusal(*ComDlg);
+  }
 }
 
-void frmMain::PasteAsNewLevels() {
-  const std::optional<std::vector<LevelTiles>> pasted = ClipboardLevels();
-  if (pasted && !document_.PasteAsNewLevels(*pasted)) ShowAddRefusal();
+void frmMain::AddTransformItems(QMenu* menu) {
+  const struct {
+    LevelTransform transform;
+    const char* name;
+  } items[] = {
+      {LevelTransform::ShiftUp, "shiftUpAction"},
+      {LevelTransform::ShiftDown, "shiftDownAction"},
+      {LevelTransform::ShiftLeft, "shiftLeftAction"},
+      {LevelTransform::ShiftRight, "shiftRightAction"},
+      {LevelTransform::MirrorLeftToRight, "mirrorLeftToRightAction"},
+      {LevelTransform::MirrorTopToBottom, "mirrorTopToBottomAction"},
+      {LevelTransform::RotateHalfTurn, "rotateHalfTurnAction"},
+  };
+  for (const auto& item : items) {
+    // The shifts, then the mirrors and the turn.
+    if (item.transform == LevelTransform::ShiftUp ||
+        item.transform == LevelTransform::MirrorLeftToRight) {
+      menu->addSeparator();
+    }
+    QAction* action = Named(menu->addAction(TransformName(item.transform)), item.name);
+    const LevelTransform transform = item.transform;
+    // Every selected level, the shown one among them; levels whose interiors it leaves as they
+    // are make no step.
+    connect(action, &QAction::triggered, this, [this, transform] {
+      document_.TransformLevels(document_.SelectedLevels(), transform);
+    });
+  }
 }
 
 }  // namespace quilvo

@@ -18,16 +18,11 @@
 #include "editor/views/twips.h"
 #include "editor/window/editor_settings.h"
 #include "editor/window/frm_main.h"
+#include "editor/window/named.h"
 
 namespace quilvo {
 
 namespace {
-const QString ZoomKey = QStringLiteral("view/zoom");
-// Whether the overview is shown, also in the dock's state; kept apart so that a settings file
-// written by hand can hide it.
-const QString OverviewKey = QStringLiteral("view/overview");
-const QString GeometryKey = QStringLiteral("window/geometry");
-const QString StateKey = QStringLiteral("window/state");
 // The version of the window's docks that a saved state belongs to.
 constexpr int DockStateVersion = 1;
 // The controls' font at 100 %, as the window's.
@@ -36,25 +31,12 @@ constexpr double ActualSizePoints = 8.25;
 bool IsZoomStep(int zoom) {
   return std::find(std::begin(ZoomSteps), std::end(ZoomSteps), zoom) != std::end(ZoomSteps);
 }
-
-QSize ClientSize(int zoom) {
-  return {ZoomedPixels(ClientWidthTwips, zoom), ZoomedPixels(ClientHeightTwips, zoom)};
-}
-
-QAction* NewAction(QMenu* menu, const char* name, const QString& text,
-                   const QList<QKeySequence>& shortcuts) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcuts(shortcuts);
-  return action;
-}
 }  // namespace
 
 void frmMain::CreateOverview() {
-  overviewDock_ = new QDockWidget(QStringLiteral("Levels"), this);
-  overviewDock_->setObjectName(QStringLiteral("levelOverviewDock"));  // saveState names it so
-  overview_ = new LevelOverview(document_, overviewDock_);
-  overview_->setObjectName(QStringLiteral("levelOverview"));
+  // saveState names the dock so.
+  overviewDock_ = Named(new QDockWidget(QStringLiteral("Levels"), this), "levelOverviewDock");
+  overview_ = Named(new LevelOverview(document_, overviewDock_), "levelOverview");
   overview_->setAccessibleName(QStringLiteral("Levels"));
   overview_->DeleteRequested = [this] { cmdDelete_Click(); };
   overviewDock_->setWidget(overview_);
@@ -68,20 +50,19 @@ void frmMain::CreateOverview() {
 
 void frmMain::CreateViewMenu() {
   CreateOverview();
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  view->setObjectName(QStringLiteral("viewMenu"));
+  QMenu* view = Named(menuBar()->addMenu(QStringLiteral("&View")), "viewMenu");
   QAction* overview = overviewDock_->toggleViewAction();
   overview->setText(QStringLiteral("Level Overview"));
   overview->setObjectName(QStringLiteral("levelOverviewAction"));
   view->addAction(overview);
   view->addSeparator();
-  zoomInAction_ =
-      NewAction(view, "zoomInAction", QStringLiteral("Zoom In"),
-                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  zoomOutAction_ = NewAction(view, "zoomOutAction", QStringLiteral("Zoom Out"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-  actualSizeAction_ = NewAction(view, "actualSizeAction", QStringLiteral("Actual Size"),
-                                {QKeySequence(Qt::CTRL | Qt::Key_0)});
+  zoomInAction_ = NamedAction(this, "zoomInAction", QStringLiteral("Zoom In"),
+                              {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal});
+  zoomOutAction_ =
+      NamedAction(this, "zoomOutAction", QStringLiteral("Zoom Out"), {Qt::CTRL | Qt::Key_Minus});
+  actualSizeAction_ =
+      NamedAction(this, "actualSizeAction", QStringLiteral("Actual Size"), {Qt::CTRL | Qt::Key_0});
+  view->addActions({zoomInAction_, zoomOutAction_, actualSizeAction_});
   connect(zoomInAction_, &QAction::triggered, this, [this] { StepZoom(1); });
   connect(zoomOutAction_, &QAction::triggered, this, [this] { StepZoom(-1); });
   connect(actualSizeAction_, &QAction::triggered, this, [this] { SetZoom(ActualSizeZoom); });
@@ -112,7 +93,8 @@ void frmMain::SetZoom(int zoom) {
   cmdDelete->setGeometry(ZoomedRect(DeleteButtonBox, zoom));
   LevelCaption->setGeometry(ZoomedRect(LevelCaptionBox, zoom));
   // No smaller than the level area with the menu bar and the status bar, so no control is cut.
-  centralWidget()->setMinimumSize(ClientSize(zoom));
+  centralWidget()->setMinimumSize(ZoomedPixels(ClientWidthTwips, zoom),
+                                  ZoomedPixels(ClientHeightTwips, zoom));
   layout()->activate();
   zoomInAction_->setEnabled(zoom < ZoomSteps[std::size(ZoomSteps) - 1]);
   zoomOutAction_->setEnabled(zoom > ZoomSteps[0]);
@@ -123,15 +105,11 @@ void frmMain::SetZoom(int zoom) {
 void frmMain::RestoreSettings() {
   // Any value that is missing or makes no sense leaves the default: 100 %, the overview shown on
   // the right, the window as large as its contents ask.
-  const std::unique_ptr<QSettings> settings = OpenSettings();
-  bool isNumber = false;
-  const int zoom = settings->value(ZoomKey).toInt(&isNumber);
-  SetZoom(isNumber && IsZoomStep(zoom) ? zoom : ActualSizeZoom);
-  restoreState(settings->value(StateKey).toByteArray(), DockStateVersion);
-  if (settings->contains(OverviewKey)) {
-    overviewDock_->setVisible(settings->value(OverviewKey).toBool());
-  }
-  if (!restoreGeometry(settings->value(GeometryKey).toByteArray())) {
+  const WindowSettings settings = ReadWindowSettings();
+  SetZoom(IsZoomStep(settings.zoom) ? settings.zoom : ActualSizeZoom);
+  restoreState(settings.state, DockStateVersion);
+  if (settings.overviewShown) overviewDock_->setVisible(*settings.overviewShown);
+  if (!restoreGeometry(settings.geometry)) {
     // The least size and the size asked for as they are now, without the overview if it is hidden.
     layout()->invalidate();
     layout()->activate();
@@ -140,11 +118,8 @@ void frmMain::RestoreSettings() {
 }
 
 void frmMain::SaveSettings() const {
-  const std::unique_ptr<QSettings> settings = OpenSettings();
-  settings->setValue(ZoomKey, zoom_);
-  settings->setValue(OverviewKey, !overviewDock_->isHidden());
-  settings->setValue(GeometryKey, saveGeometry());
-  settings->setValue(StateKey, saveState(DockStateVersion));
+  WriteWindowSettings(
+      {zoom_, !overviewDock_->isHidden(), saveGeometry(), saveState(DockStateVersion)});
 }
 
 }  // namespace quilvo

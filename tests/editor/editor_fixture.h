@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "editor/core/layout.h"
+#include "editor/files/pack_files.h"
 #include "editor/views/cell_array.h"
 #include "editor/views/overlay_label.h"
 #include "editor/window/frm_main.h"
@@ -152,7 +154,7 @@ class EditorHarness {
   EditorHarness() {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
-    window = std::make_unique<frmMain>(std::move(fake));
+    window = std::make_unique<frmMain>(edited->files, std::move(fake));
     window->show();
     cells = Find<CellArray>("lblLevel");
     overlay = Find<OverlayLabel>("lblSelect");
@@ -170,6 +172,13 @@ class EditorHarness {
   }
 
   const LevelSet& levels() const { return window->Levels(); }
+  // The pack changed as a test needs it, even as no operation can (a painted ring tile), then put
+  // in the document as opening a file does: nothing to undo.
+  void ReplacePack(const std::function<void(LevelSet&)>& change) {
+    LevelSet changed = levels();
+    change(changed);
+    window->Document().ReplacePack(std::move(changed), window->Document().FilePath());
+  }
 
   // Mouse events on the overlay, at a point in the overlay's twips.
   void Mouse(QEvent::Type type, double x, double y, Qt::MouseButton button,
@@ -224,6 +233,8 @@ class EditorHarness {
   }
 
   FakeDialogs* dialogs = nullptr;
+  // Outlives the window, as in the editor; held apart, so that a harness can be swapped.
+  std::unique_ptr<EditedPack> edited = std::make_unique<EditedPack>();
   std::unique_ptr<frmMain> window;
   CellArray* cells = nullptr;
   OverlayLabel* overlay = nullptr;

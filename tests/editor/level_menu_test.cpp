@@ -317,7 +317,7 @@ TEST_F(LevelMenuTest, MovingIsGreyedAtTheEndsWhicheverWayTheLevelChanged) {
 
 TEST_F(LevelMenuTest, CopyPutsTheLevelOnTheClipboardAsTextAndIsNoStep) {
   OpenPack(3, 1);
-  window->Document().MutableLevels().SetLevel(1, SampleLevel());
+  ReplacePack([](LevelSet& pack) { pack.SetLevel(1, SampleLevel()); });
   Action("copyLevelAction")->trigger();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
@@ -392,7 +392,7 @@ TEST_F(LevelMenuTest, PasteTakesTextFromOtherProgramsAndKeepsTheRing) {
   }
   windows.resize(windows.size() - 2);
   // A ring tile that is not blank, which no file holds but the level set allows.
-  window->Document().MutableLevels().SetTile(1, 0, PaintedColour);
+  ReplacePack([](LevelSet& pack) { pack.SetTile(1, 0, PaintedColour); });
   SetClipboard(windows);
   Action("pasteLevelAction")->trigger();
   LevelTiles expected = SampleLevel();

@@ -18,10 +18,10 @@ namespace {
 class NavigationTest : public EditorTest {
  public:
   NavigationTest() {
-    LevelSet& pack = window->Document().MutableLevels();
-    pack.SetLastLevelIndex(3);
-    for (int level = 0; level < 4; ++level) pack.SetTile(level, 21 + level, PaintedColour);
-    scroller->setMaximum(3);
+    ReplacePack([](LevelSet& four) {
+      four.SetLastLevelIndex(3);
+      for (int level = 0; level < 4; ++level) four.SetTile(level, 21 + level, PaintedColour);
+    });
     scroller->setValue(1);
   }
 

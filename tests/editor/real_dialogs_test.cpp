@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "editor/files/pack_files.h"
 #include "editor/files/recovery_store.h"
 #include "editor/window/frm_main.h"
 #include "formats/level_pack.h"
@@ -48,7 +49,8 @@ void WhenModal(std::function<void(T*)> act, bool* seen) {
 class RealDialogsTest : public ::testing::Test {
  protected:
   RealDialogsTest() { window.show(); }
-  frmMain window;
+  EditedPack edited;
+  frmMain window{edited.files};
   TempDir dir;
 };
 

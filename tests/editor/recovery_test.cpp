@@ -234,8 +234,9 @@ TEST_F(RecoveryTest, TheCopyGoesOnceNothingIsUnsaved) {
         dialogs->questionAnswers.push_back(SaveChangesAnswer::Discard);
         ASSERT_TRUE(window->close());
         break;
-      case Way::Destroyed:
+      case Way::Destroyed:  // the window, then the pack it edited
         window.reset();
+        edited.reset();
         break;
     }
     EXPECT_TRUE(WaitForCopies(0, 1000));

@@ -80,7 +80,8 @@ TEST_F(TransformsTest, EachItemIsOneStepNamedAfterItThatUndoesAndRedoes) {
   };
   QTest::mouseClick(add, Qt::LeftButton);  // the board on level 1 of 2
   window->Document().PasteLevel(Board(Original));
-  window->Document().MutableLevels().SetTile(1, 0, PaintedColour);  // a ring tile, never moved
+  ReplacePack(
+      [](LevelSet& pack) { pack.SetTile(1, 0, PaintedColour); });  // a ring tile, never moved
   for (const auto& c : cases) {
     SCOPED_TRACE(c.action);
     const int steps = Stack().index();
@@ -145,14 +146,16 @@ TEST_F(TransformsTest, ALevelTheTransformLeavesAsItIsMakesNoStep) {
 // others are untouched, and the current level stays.
 TEST_F(TransformsTest, TheDocumentTransformsAListOfLevelsInOneStep) {
   PackDocument& document = window->Document();
-  for (int i = 0; i < 3; ++i) QTest::mouseClick(add, Qt::LeftButton);
   const LevelTiles board = Board(Original);
-  for (const int level : {0, 2, 3}) document.MutableLevels().SetLevel(level, board);
+  ReplacePack([&](LevelSet& pack) {
+    pack.SetLastLevelIndex(3);
+    for (const int level : {0, 2, 3}) pack.SetLevel(level, board);
+  });
   scroller->setValue(1);
   const PackState before = StateOf(levels());
 
   EXPECT_TRUE(document.TransformLevels({3, 0, 1, 0}, LevelTransform::MirrorLeftToRight));
-  EXPECT_EQ(Stack().count(), 4);
+  EXPECT_EQ(Stack().count(), 1);
   EXPECT_EQ(Action("undoAction")->text(), "Undo Mirror Left to Right");
   EXPECT_EQ(levels().CurrentLevel(), 1);
   EXPECT_EQ(levels().Level(0), MirroredLeftToRight(board));
@@ -172,7 +175,7 @@ TEST_F(TransformsTest, TheDocumentTransformsAListOfLevelsInOneStep) {
   EXPECT_FALSE(document.TransformLevels({1}, LevelTransform::ShiftUp));     // blank
   EXPECT_FALSE(document.TransformLevels({0, 4}, LevelTransform::ShiftUp));  // past the last
   EXPECT_FALSE(document.TransformLevels({-1, 0}, LevelTransform::ShiftUp));
-  EXPECT_EQ(Stack().count(), 4);
+  EXPECT_EQ(Stack().count(), 1);
   EXPECT_EQ(StateOf(levels()), after);
 }
 
@@ -180,14 +183,16 @@ TEST_F(TransformsTest, TheDocumentTransformsAListOfLevelsInOneStep) {
 // undo gives back every one of them with the selection.
 TEST_F(TransformsTest, AnItemActsOnEverySelectedLevel) {
   PackDocument& document = window->Document();
-  for (int i = 0; i < 3; ++i) QTest::mouseClick(add, Qt::LeftButton);
   const LevelTiles board = Board(Original);
-  for (const int level : {0, 1, 3}) document.MutableLevels().SetLevel(level, board);
+  ReplacePack([&](LevelSet& pack) {
+    pack.SetLastLevelIndex(3);
+    for (const int level : {0, 1, 3}) pack.SetLevel(level, board);
+  });
   document.SetSelection({0, 3}, 3);
   const PackState before = StateOf(levels());
 
   Action("shiftUpAction")->trigger();
-  EXPECT_EQ(Stack().count(), 4);
+  EXPECT_EQ(Stack().count(), 1);
   EXPECT_EQ(levels().Level(0), ShiftedLevel(board, ShiftDirection::Up));
   EXPECT_EQ(levels().Level(1), board);
   EXPECT_EQ(levels().Level(3), ShiftedLevel(board, ShiftDirection::Up));

@@ -396,9 +396,11 @@ TEST_F(UndoTest, TheSaveDialogOffersTheFileAndTheNameTypedBeforeARefusal) {
 // itself must come back all the same.
 TEST(PaintTilesCommand, UndoesLongStrokesAndOddFormerColoursExactly) {
   PackDocument document;
-  LevelSet& levels = document.MutableLevels();
-  levels.SetTile(0, 21, 0x00123456);  // neither blank nor painted
-  levels.SetTile(0, 22, PaintedColour);
+  LevelSet start;
+  start.SetTile(0, 21, 0x00123456);  // neither blank nor painted
+  start.SetTile(0, 22, PaintedColour);
+  document.ReplacePack(start, QString());
+  const LevelSet& levels = document.Levels();
   const LevelSet before = levels;
   // Painting 40 tiles in moves of a few each: one of them odd, one painted already.
   std::vector<int> tiles;

@@ -12,8 +12,8 @@ ChangeCaptionCommand::ChangeCaptionCommand(PackDocument& document, std::string b
 }
 
 void ChangeCaptionCommand::Apply(const std::string& caption) {
-  document_.MutableLevels().SetCaption(caption);
-  document_.Changed({.caption = true});
+  Levels().SetCaption(caption);
+  Changed({.caption = true});
 }
 
 bool ChangeCaptionCommand::Do() {

@@ -16,14 +16,21 @@ DeleteLevelsCommand::DeleteLevelsCommand(PackDocument& document, std::vector<int
 }
 
 bool DeleteLevelsCommand::Do() {
-  LevelSet& levels = document_.MutableLevels();
+  LevelSet& levels = Levels();
   // The model's rule for the current level starts from the level current when the step was made,
   // wherever the user has gone since an undo.
   levels.SetCurrentLevel(formerCurrent_);
-  std::optional<std::vector<LevelTiles>> removed = levels.RemoveLevels(positions_);
-  if (!removed) return false;
-  removed_ = std::move(*removed);
-  document_.Changed({.firstLevel = positions_.front(), .lastLevel = levels.LastLevelIndex()});
+  if (positions_.size() == 1 && positions_.front() == formerCurrent_) {
+    // The current level alone: the design's own Delete.
+    std::vector<LevelTiles> removed{levels.Level(formerCurrent_)};
+    if (!levels.DeleteLevel()) return false;
+    removed_ = std::move(removed);
+  } else {
+    std::optional<std::vector<LevelTiles>> removed = levels.RemoveLevels(positions_);
+    if (!removed) return false;
+    removed_ = std::move(*removed);
+  }
+  Changed({.firstLevel = positions_.front(), .lastLevel = levels.LastLevelIndex()});
   return true;
 }
 
@@ -31,7 +38,7 @@ void DeleteLevelsCommand::Undo() {
   // All at once where the first stood, then each moved back to its place: two passes over the
   // levels, however many were taken out. The slots past the last level come back as they were,
   // since the insertion drops exactly the copies that the removal left at the end.
-  LevelSet& levels = document_.MutableLevels();
+  LevelSet& levels = Levels();
   const int first = positions_.front();
   const int count = static_cast<int>(positions_.size());
   levels.InsertLevels(first, removed_, MaxSlotIndex);
@@ -49,10 +56,10 @@ void DeleteLevelsCommand::Undo() {
     }
     levels.ReorderLevels(first, order);
   }
-  document_.Changed({.current = formerCurrent_,
-                     .firstLevel = first,
-                     .lastLevel = levels.LastLevelIndex(),
-                     .selection = formerSelection_});
+  Changed({.current = formerCurrent_,
+           .firstLevel = first,
+           .lastLevel = levels.LastLevelIndex(),
+           .selection = formerSelection_});
 }
 
 }  // namespace quilvo

@@ -40,8 +40,15 @@ InsertLevelsCommand::InsertLevelsCommand(PackDocument& document, int at,
 }
 
 bool InsertLevelsCommand::Do() {
-  LevelSet& levels = document_.MutableLevels();
-  if (!levels.InsertLevels(at_, levels_)) return false;
+  LevelSet& levels = Levels();
+  if (kind_ == LevelInsertion::Add) {
+    // The design's own Add, after the level that was current when the step was made, wherever
+    // the user has gone since an undo.
+    levels.SetCurrentLevel(at_ - 1);
+    if (!levels.AddLevel()) return false;
+  } else if (!levels.InsertLevels(at_, levels_)) {
+    return false;
+  }
   const int count = static_cast<int>(levels_.size());
   PackChange change{.current = at_, .firstLevel = at_, .lastLevel = levels.LastLevelIndex()};
   if (kind_ != LevelInsertion::Add) {
@@ -54,20 +61,20 @@ bool InsertLevelsCommand::Do() {
     change.firstLevel = at_ - 1;
     change.selection.insert(change.selection.begin(), at_ - 1);
   }
-  document_.Changed(change);
+  Changed(change);
   return true;
 }
 
 void InsertLevelsCommand::Undo() {
-  LevelSet& levels = document_.MutableLevels();
+  LevelSet& levels = Levels();
   std::vector<int> inserted(levels_.size());
   std::iota(inserted.begin(), inserted.end(), at_);
   levels.RemoveLevels(inserted);
   if (formerBefore_) levels.SetLevel(at_ - 1, *formerBefore_);
-  document_.Changed({.current = formerCurrent_,
-                     .firstLevel = formerBefore_ ? at_ - 1 : at_,
-                     .lastLevel = levels.LastLevelIndex(),
-                     .selection = formerSelection_});
+  Changed({.current = formerCurrent_,
+           .firstLevel = formerBefore_ ? at_ - 1 : at_,
+           .lastLevel = levels.LastLevelIndex(),
+           .selection = formerSelection_});
 }
 
 }  // namespace quilvo

@@ -85,13 +85,13 @@ TileColour PaintTilesCommand::Former(int tile) const {
 }
 
 void PaintTilesCommand::Apply(bool painted) {
-  LevelSet& levels = document_.MutableLevels();
+  LevelSet& levels = Levels();
   PackChange change{.current = level_, .tilesLevel = level_};
   for (const std::uint8_t t : Tiles()) {
     levels.SetTile(level_, t, painted ? colour_ : Former(t));
     change.tiles.set(t);
   }
-  document_.Changed(change);
+  Changed(change);
 }
 
 bool PaintTilesCommand::Do() {

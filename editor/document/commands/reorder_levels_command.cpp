@@ -33,11 +33,11 @@ ReorderLevelsCommand::ReorderLevelsCommand(PackDocument& document, int first,
 }
 
 bool ReorderLevelsCommand::Do() {
-  if (!document_.MutableLevels().ReorderLevels(first_, order_)) return false;
-  document_.Changed({.current = current_,
-                     .firstLevel = first_,
-                     .lastLevel = first_ + static_cast<int>(order_.size()) - 1,
-                     .selection = selection_});
+  if (!Levels().ReorderLevels(first_, order_)) return false;
+  Changed({.current = current_,
+           .firstLevel = first_,
+           .lastLevel = first_ + static_cast<int>(order_.size()) - 1,
+           .selection = selection_});
   return true;
 }
 
@@ -47,11 +47,11 @@ void ReorderLevelsCommand::Undo() {
   for (std::size_t i = 0; i < order_.size(); ++i) {
     back[static_cast<std::size_t>(order_[i] - first_)] = first_ + static_cast<int>(i);
   }
-  document_.MutableLevels().ReorderLevels(first_, back);
-  document_.Changed({.current = formerCurrent_,
-                     .firstLevel = first_,
-                     .lastLevel = first_ + static_cast<int>(order_.size()) - 1,
-                     .selection = formerSelection_});
+  Levels().ReorderLevels(first_, back);
+  Changed({.current = formerCurrent_,
+           .firstLevel = first_,
+           .lastLevel = first_ + static_cast<int>(order_.size()) - 1,
+           .selection = formerSelection_});
 }
 
 }  // namespace quilvo

@@ -25,8 +25,8 @@ ReplaceLevelCommand::ReplaceLevelCommand(PackDocument& document, int level, cons
 }
 
 void ReplaceLevelCommand::Apply(const LevelTiles& tiles) {
-  document_.MutableLevels().SetLevel(level_, tiles);
-  document_.Changed({.current = level_, .firstLevel = level_, .lastLevel = level_});
+  Levels().SetLevel(level_, tiles);
+  Changed({.current = level_, .firstLevel = level_, .lastLevel = level_});
 }
 
 bool ReplaceLevelCommand::Do() {

@@ -36,12 +36,11 @@ TransformLevelsCommand::TransformLevelsCommand(PackDocument& document,
 }
 
 void TransformLevelsCommand::Apply(LevelTransform transform) {
-  LevelSet& levels = document_.MutableLevels();
+  LevelSet& levels = Levels();
   for (const int level : levels_) {
     levels.SetLevel(level, TransformedLevel(levels.Level(level), transform));
   }
-  document_.Changed(
-      {.current = current_, .firstLevel = levels_.front(), .lastLevel = levels_.back()});
+  Changed({.current = current_, .firstLevel = levels_.front(), .lastLevel = levels_.back()});
 }
 
 bool TransformLevelsCommand::Do() {

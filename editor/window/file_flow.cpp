@@ -1,0 +1,355 @@
+#include "editor/window/file_flow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+#include <optional>
+
+#include "editor/document/pack_document.h"
+#include "editor/files/native_path.h"
+#include "editor/files/pack_files.h"
+#include "editor/files/recovery_keeper.h"
+#include "editor/window/dialogs.h"
+#include "editor/window/recent_files.h"
+#include "formats/file_forms.h"
+#include "formats/level_picture.h"
+#include "formats/program_name.h"
+
+namespace quilvo {
+
+namespace {
+// The forms a pack is read from, offered together by both dialogs: "Level packs (*.8xp *.txt)".
+QString PackFilter() {
+  QStringList patterns;
+  for (const FileFormInfo& form : FileForms) {
+    if (form.holdsPack) patterns.push_back(QStringLiteral("*") + QLatin1String(form.extension));
+  }
+  return QStringLiteral("Level packs (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString PictureExtension() { return QLatin1String(ExtensionOf(FileForm::Picture)); }
+
+// Why a file title cannot be saved to, for the user, or nothing.
+std::optional<QString> NameRefusal(const QString& title) {
+  if (const FileError refusal = SaveNameRefusal(title.toStdString())) {
+    return QString::fromStdString(*refusal);
+  }
+  return std::nullopt;
+}
+
+// "14:32" for a copy of today, with the date for an older one.
+QString WhenWritten(const QDateTime& written) {
+  const bool today = written.date() == QDate::currentDate();
+  return written.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+}  // namespace
+
+FileFlow::FileFlow(PackFiles& files, Dialogs& dialogs, RecentFiles& recentFiles, QWidget& window)
+    : files_(files),
+      document_(files.Document()),
+      dialogs_(dialogs),
+      recentFiles_(recentFiles),
+      window_(window) {
+  connect(&files_, &PackFiles::FileChangedOutside, this, [this](bool removed) {
+    outsideChangeToTell_ = true;
+    outsideRemoval_ = removed;
+    TellOutsideChangeSoon();
+  });
+  // A file opened, saved or recovered since is the pack's own: a change of the one before is no
+  // longer worth a question.
+  connect(&document_, &PackDocument::FileChanged, this, [this] { outsideChangeToTell_ = false; });
+  connect(&files_.Recovery(), &RecoveryKeeper::CopyFailed, this, &FileFlow::ShowRecoveryFailure);
+}
+
+bool FileFlow::MaySaveChanges(const QString& before) {
+  if (!document_.IsModified()) return true;
+  const QString name = document_.FileName();
+  const QString question =
+      QStringLiteral("Save changes to %1 %2")
+          .arg(name.isEmpty() ? QStringLiteral("this level pack") : name, before);
+  switch (dialogs_.AskToSaveChanges(question)) {
+    case SaveChangesAnswer::Save:
+      return Save();
+    case SaveChangesAnswer::Discard:
+      return true;
+    case SaveChangesAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void FileFlow::New() {
+  if (!MaySaveChanges(QStringLiteral("before starting a new pack?"))) return;
+  files_.New();
+}
+
+void FileFlow::Open() {
+  if (!MaySaveChanges(QStringLiteral("before opening another file?"))) return;
+  const std::optional<FileChoice> choice = dialogs_.ShowOpen(PackFilter());
+  if (choice) OpenFile(choice->path);
+}
+
+void FileFlow::OpenFile(const QString& path) {
+  const ReadResult result = files_.Open(path);
+  switch (result.outcome) {
+    case ReadResult::Outcome::Unreadable:
+      dialogs_.ShowMessage(result.message, EditorTitle);
+      return;
+    case ReadResult::Outcome::NotAPack:
+      ShowNotAPack(path, result.message);
+      return;
+    case ReadResult::Outcome::Refused:  // an open replaces the pack, so it is never refused
+    case ReadResult::Outcome::Done:
+      recentFiles_.Add(path);
+      // The pack is shown as read; a damaged file is read all the same, and the user is told.
+      if (!result.message.isEmpty()) dialogs_.ShowWarning(result.message, EditorTitle);
+      return;
+  }
+}
+
+bool FileFlow::Save() {
+  const QString path = document_.FilePath();
+  const QString title = document_.FileName();
+  // A file whose name the dialog would refuse gets the dialog, and with it the rule.
+  if (path.isEmpty() || NameRefusal(title)) return SaveAs();
+  if (files_.FileChangedOnDisk()) {
+    switch (dialogs_.AskToReplaceNewerFile(
+        QStringLiteral("%1 was changed by another program since it was opened or saved here. "
+                       "Replace it with this pack?")
+            .arg(title))) {
+      case ReplaceAnswer::Replace:
+        break;
+      case ReplaceAnswer::SaveAs:
+        return SaveAs();
+      case ReplaceAnswer::Cancel:
+        return false;
+    }
+  }
+  if (const FileError error = files_.Save(path, title)) {
+    dialogs_.ShowMessage(QString::fromStdString(*error), EditorTitle);
+    return false;
+  }
+  recentFiles_.Add(path);
+  return true;
+}
+
+bool FileFlow::SaveAs() {
+  // The dialog offers the pack's file, and after a refused name the name that was typed.
+  QString proposal = document_.FilePath();
+  std::optional<FileChoice> choice;
+  for (;;) {
+    choice = dialogs_.ShowSave(PackFilter(), proposal);
+    if (!choice) return false;
+    proposal = choice->path;
+    const std::optional<QString> refusal = NameRefusal(choice->title);
+    if (!refusal) break;
+    dialogs_.ShowMessage(*refusal, EditorTitle);
+  }
+
+  // Each level is made current and shown in turn, as it is saved; the last one stays shown.
+  for (int j = 0; j <= document_.Levels().LastLevelIndex(); ++j) ShowLevel(j);
+  if (const FileError error = files_.Save(choice->path, choice->title)) {
+    dialogs_.ShowMessage(QString::fromStdString(*error), EditorTitle);
+    return false;
+  }
+  recentFiles_.Add(choice->path);
+  return true;
+}
+
+void FileFlow::ImportLevels() {
+  const std::optional<FileChoice> choice = dialogs_.ShowOpen(PackFilter());
+  if (!choice) return;
+  const ReadResult result = files_.ImportLevels(choice->path);
+  switch (result.outcome) {
+    case ReadResult::Outcome::Unreadable:
+      dialogs_.ShowMessage(result.message, EditorTitle);
+      return;
+    case ReadResult::Outcome::NotAPack:
+      ShowNotAPack(choice->path, result.message);
+      return;
+    case ReadResult::Outcome::Refused:
+      ShowAddRefusal(dialogs_);
+      return;
+    case ReadResult::Outcome::Done:
+      if (!result.message.isEmpty()) dialogs_.ShowWarning(result.message, EditorTitle);
+      return;
+  }
+}
+
+void FileFlow::ExportPicture(bool wholePack) {
+  const std::optional<int> tileSize = dialogs_.AskTileSize(DefaultTileSize, MaxTileSize);
+  if (!tileSize) return;
+  // Offered beside the pack's file, named after it: LEVELS1.png, or LEVELS1-level-3.png.
+  QString proposal;
+  if (const QString path = document_.FilePath(); !path.isEmpty()) {
+    const QFileInfo file(path);
+    proposal =
+        file.path() + QLatin1Char('/') + file.completeBaseName() +
+        (wholePack ? QString() : QStringLiteral("-level-%1").arg(document_.CurrentLevel() + 1)) +
+        PictureExtension();
+  }
+  const std::optional<FileChoice> choice =
+      dialogs_.ShowExport(QStringLiteral("PNG pictures (*%1)").arg(PictureExtension()), proposal);
+  if (!choice) return;
+  // A picture's name ends in .png, so that no pack or other file is written over as one.
+  QString path = choice->path;
+  if (FormNamed(path.toStdString()) != FileForm::Picture) path += PictureExtension();
+  if (const FileError error = files_.ExportPicture(path, *tileSize, wholePack)) {
+    dialogs_.ShowMessage(QString::fromStdString(*error), EditorTitle);
+  }
+}
+
+void FileFlow::ShowNotAPack(const QString& path, const QString& reason) {
+  // A text pack says on which line it went wrong, so that it can be mended.
+  if (PackFormOf(QFileInfo(path).fileName().toStdString()) == FileForm::Text) {
+    dialogs_.ShowMessage(
+        QStringLiteral("%1 is not a level pack: %2.").arg(QFileInfo(path).fileName(), reason),
+        QStringLiteral("Error in file"));
+  } else {
+    dialogs_.ShowMessage(QStringLiteral("Invalid File! Please only open Quilvo level files."),
+                         QStringLiteral("Error in file"));
+  }
+}
+
+void FileFlow::OpenRecent(const QString& path) {
+  // Asked first, whatever the menu showed: the file may come or go in the meantime.
+  if (!MaySaveChanges(QStringLiteral("before opening another file?"))) return;
+  // A file gone is taken off the list; opening it says what became of it.
+  if (!QFileInfo::exists(path)) recentFiles_.Remove(path);
+  OpenFile(path);
+}
+
+void FileFlow::OpenAfterAsking(const QString& path) {
+  if (MaySaveChanges(QStringLiteral("before opening another file?"))) OpenFile(path);
+}
+
+bool FileFlow::MayClose() {
+  if (!MaySaveChanges(QStringLiteral("before closing?"))) return false;
+  // Saved or discarded: no copy is left for the next start, however this process ends.
+  files_.Recovery().RemoveCopy();
+  return true;
+}
+
+void FileFlow::OfferRecovery() {
+  LeftCopies left = files_.Recovery().TakeLeftCopies();
+  const QString folder = QDir::toNativeSeparators(files_.Recovery().Folder());
+  QStringList notes;
+  if (!left.refusal.isEmpty()) notes.push_back(left.refusal);
+  if (left.setAside.size() == 1) {
+    notes.push_back(QStringLiteral("A recovery copy that could not be read was set aside as %1")
+                        .arg(QDir::toNativeSeparators(left.setAside.front())));
+  } else if (left.setAside.size() > 1) {
+    notes.push_back(QStringLiteral("%1 recovery copies that could not be read were set aside in %2")
+                        .arg(left.setAside.size())
+                        .arg(folder));
+  }
+  if (left.moreKept == 1) {
+    notes.push_back(
+        QStringLiteral("1 older recovery copy is kept in %1 for a later start").arg(folder));
+  } else if (left.moreKept > 1) {
+    notes.push_back(QStringLiteral("%1 older recovery copies are kept in %2 for a later start")
+                        .arg(left.moreKept)
+                        .arg(folder));
+  }
+  if (!notes.isEmpty()) ShowNote(notes.join(QStringLiteral("; ")));
+  // The newest first; one recovered pack is all the window can show, the others wait. The whole
+  // path is asked about, since Save will write that very file.
+  for (LeftCopy& copy : left.copies) {
+    const QString original = copy.OriginalPath();
+    const QString question = QStringLiteral("Recover the unsaved changes to %1 from %2?")
+                                 .arg(original.isEmpty() ? QStringLiteral("a new level pack")
+                                                         : QDir::toNativeSeparators(original),
+                                      WhenWritten(copy.Written()));
+    switch (dialogs_.AskToRecover(question)) {
+      case RecoveryAnswer::Recover:
+        if (!MaySaveChanges(QStringLiteral("before recovering other changes?"))) return;
+        files_.Recover(std::move(copy));
+        return;
+      case RecoveryAnswer::Discard:
+        RecoveryStore::Discard(std::move(copy));
+        break;
+      case RecoveryAnswer::NotNow:
+        break;
+    }
+  }
+}
+
+void FileFlow::StrokeBegan() {
+  inStroke_ = true;
+  files_.BeginStroke();
+}
+
+void FileFlow::StrokeEnded() {
+  inStroke_ = false;
+  files_.EndStroke();
+  TellOutsideChangeSoon();
+}
+
+void FileFlow::WindowActivationChanged() { TellOutsideChangeSoon(); }
+
+void FileFlow::TellOutsideChangeSoon() {
+  if (outsideChangeToTell_) {
+    QMetaObject::invokeMethod(this, &FileFlow::TellOutsideChange, Qt::QueuedConnection);
+  }
+}
+
+void FileFlow::TellOutsideChange() {
+  // Held back while the user paints or works in another window; told once, however many events
+  // the change brought.
+  if (!outsideChangeToTell_ || inStroke_ || !window_.isActiveWindow()) return;
+  outsideChangeToTell_ = false;
+  const QString name = document_.FileName();
+  if (outsideRemoval_) {
+    dialogs_.AskAboutOutsideChange(
+        QStringLiteral("%1 was deleted or moved away by another program. The pack stays open "
+                       "here; Save writes the file again.")
+            .arg(name),
+        OutsideChange::Removed);
+    files_.KeepDespiteOutsideChange();
+    return;
+  }
+  const bool unsaved = document_.IsModified();
+  const QString text =
+      unsaved ? QStringLiteral(
+                    "%1 was changed by another program. Reload it? Reloading discards "
+                    "the unsaved changes made here.")
+                    .arg(name)
+              : QStringLiteral("%1 was changed by another program. Reload it?").arg(name);
+  switch (dialogs_.AskAboutOutsideChange(
+      text, unsaved ? OutsideChange::ChangedUnderUnsavedChanges : OutsideChange::Changed)) {
+    case OutsideChangeAnswer::Reload:
+      OpenFile(document_.FilePath());
+      // A file that could not be read leaves the pack as it was, and different from the file.
+      if (files_.FileChangedOnDisk()) files_.KeepDespiteOutsideChange();
+      return;
+    case OutsideChangeAnswer::Keep:
+      files_.KeepDespiteOutsideChange();
+      return;
+  }
+}
+
+void FileFlow::ShowRecoveryFailure(const QString& message) {
+  dialogs_.ShowWarning(QStringLiteral("The unsaved changes cannot be kept safe from a crash: %1 "
+                                      "The editor keeps trying; saving the pack keeps them.")
+                           .arg(message),
+                       EditorTitle);
+}
+
+// The local .8xp file that a drop brings, if it brings one. The path is taken from the URL's own
+// bytes, so that a name that is not UTF-8 keeps them.
+std::optional<QString> FileFlow::DroppedPack(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+  const QUrl url = data->urls().constFirst();
+  if (!url.isLocalFile()) return std::nullopt;
+  const QByteArray native =
+      QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  // A zero byte would end the name early, and another file would open (and be saved over).
+  if (native.contains('\0') || !native.startsWith('/')) return std::nullopt;
+  if (FormNamed(native.toStdString()) != FileForm::Program) return std::nullopt;
+  return PathFromNative(native);
+}
+
+}  // namespace quilvo
