@@ -133,6 +133,20 @@ ReadPack Read(const std::string& name) {
   return pack;
 }
 
+// What a reading that gave no pack says after the file's name ("cannot be read: …", "not a level
+// pack: …"), or nothing when it gave one: the one reading of the outcome for every command.
+std::optional<std::string> ReadTrouble(const PackReading& reading) {
+  switch (reading.outcome) {
+    case PackReading::Outcome::Unreadable:
+      return "cannot be read: " + reading.error;
+    case PackReading::Outcome::NotAPack:
+      return "not a level pack: " + reading.error;
+    case PackReading::Outcome::Read:
+      break;
+  }
+  return std::nullopt;
+}
+
 // The form a file's name asks for, or nothing.
 std::optional<FileForm> FormOf(const fs::path& path) { return FormNamed(path.filename().string()); }
 
@@ -184,13 +198,8 @@ int Convert(const Arguments& arguments, std::ostream& err) {
   // All in memory first: when OUT is IN under another name, IN stays as it was until the new
   // content is complete.
   const ReadPack pack = Read(in);
-  switch (pack.reading.outcome) {
-    case PackReading::Outcome::Unreadable:
-      return Refuse(err, pack.reading.error);
-    case PackReading::Outcome::NotAPack:
-      return Refuse(err, in + " is not a level pack: " + pack.reading.error + ".");
-    case PackReading::Outcome::Read:
-      break;
+  if (const std::optional<std::string> trouble = ReadTrouble(pack.reading)) {
+    return Refuse(err, in + ": " + *trouble);
   }
   if (pack.reading.damage) {
     return Refuse(err,
@@ -217,11 +226,8 @@ int Check(const Arguments& arguments, std::ostream& out) {
     const std::string& name = arguments.operands[i];
     const ReadPack pack = Read(name);
     out << name << ": ";
-    if (pack.reading.outcome == PackReading::Outcome::Unreadable) {
-      out << "cannot be read: " << pack.reading.error << '\n';
-      status = PackToolTrouble;
-    } else if (pack.reading.outcome == PackReading::Outcome::NotAPack) {
-      out << "not a level pack: " << pack.reading.error << '\n';
+    if (const std::optional<std::string> trouble = ReadTrouble(pack.reading)) {
+      out << *trouble << '\n';
       status = PackToolTrouble;
     } else if (pack.reading.damage) {
       out << "damaged: " << FaultsLine(pack.loaded) << ".\n";
@@ -241,13 +247,8 @@ int Info(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (arguments.operands.size() != 2) return UsageError(err, "info takes one FILE");
   const std::string& name = arguments.operands[1];
   const ReadPack pack = Read(name);
-  switch (pack.reading.outcome) {
-    case PackReading::Outcome::Unreadable:
-      return Refuse(err, pack.reading.error);
-    case PackReading::Outcome::NotAPack:
-      return Refuse(err, name + " is not a level pack: " + pack.reading.error + ".");
-    case PackReading::Outcome::Read:
-      break;
+  if (const std::optional<std::string> trouble = ReadTrouble(pack.reading)) {
+    return Refuse(err, name + ": " + *trouble);
   }
   const LevelSet& levels = pack.levels;
   const Bytes caption = Latin1FromUtf8(levels.Caption());

@@ -8,7 +8,7 @@ namespace quilvo {
 RecoveryKeeper::RecoveryKeeper(const PackDocument& document, const QString& folder)
     : document_(document) {
   // The store reports on its own thread; the report is handled on this one.
-  store_ = std::make_unique<RecoveryStore>(folder, [this](const std::optional<QString>& error) {
+  store_ = std::make_unique<RecoveryStore>(folder, [this](const FileError& error) {
     const auto report = [this, error] { Written(error); };
     QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
   });
@@ -65,7 +65,7 @@ void RecoveryKeeper::WriteCopyNow() {
   mayHaveCopy_ = true;
 }
 
-void RecoveryKeeper::Written(const std::optional<QString>& error) {
+void RecoveryKeeper::Written(const FileError& error) {
   if (!error) {
     emit CopyWritten();
     return;
@@ -74,9 +74,9 @@ void RecoveryKeeper::Written(const std::optional<QString>& error) {
   if (failureReported_) return;
   failureReported_ = true;
   if (inStroke_) {
-    failureToReport_ = error;
+    failureToReport_ = QString::fromStdString(*error);
   } else {
-    emit CopyFailed(*error);
+    emit CopyFailed(QString::fromStdString(*error));
   }
 }
 

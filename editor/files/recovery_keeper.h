@@ -55,7 +55,7 @@ class RecoveryKeeper : public QObject {
   void CopyFailed(const QString& message);
 
  private:
-  void Written(const std::optional<QString>& error);
+  void Written(const FileError& error);
 
   const PackDocument& document_;
   std::unique_ptr<RecoveryStore> store_;

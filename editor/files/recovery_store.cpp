@@ -48,32 +48,35 @@ bool MakeFolders(const QString& folder) {
   return QFileInfo(folder).isDir();
 }
 
+// A failure in the words given, for the status of the file work.
+FileError Said(const QString& words) { return words.toStdString(); }
+
 // Why the folder may not keep recovery copies, or nothing: it must be a folder (not a link to
 // one) of this user's that nobody else may change, so that nobody else can remove or plant files
 // there. One that others may only read or search is made the user's alone (mode 0700).
-std::optional<QString> FolderRefusal(const QString& folder) {
+FileError FolderRefusal(const QString& folder) {
   const Descriptor fd(
       open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) {
-    return QStringLiteral("Cannot open the folder \"%1\" (%2).").arg(folder, Reason(errno));
+    return Said(QStringLiteral("Cannot open the folder \"%1\" (%2).").arg(folder, Reason(errno)));
   }
   struct stat status = {};
   if (fstat(fd.get(), &status) != 0) {
-    return QStringLiteral("Cannot examine the folder \"%1\" (%2).").arg(folder, Reason(errno));
+    return Said(
+        QStringLiteral("Cannot examine the folder \"%1\" (%2).").arg(folder, Reason(errno)));
   }
   if (status.st_uid != geteuid()) {
-    return QStringLiteral(
-               "The folder \"%1\" belongs to another user, so no recovery copies "
-               "are kept there.")
-        .arg(folder);
+    return Said(QStringLiteral("The folder \"%1\" belongs to another user, so no recovery copies "
+                               "are kept there.")
+                    .arg(folder));
   }
   const bool othersMayChange = (status.st_mode & 022) != 0;
   const bool othersMayLook = (status.st_mode & 077) != 0;
   if (othersMayChange || (othersMayLook && fchmod(fd.get(), 0700) != 0)) {
-    return QStringLiteral(
-               "Other users may change the folder \"%1\", so no recovery copies are "
-               "kept there until it is yours alone (mode 0700).")
-        .arg(folder);
+    return Said(
+        QStringLiteral("Other users may change the folder \"%1\", so no recovery copies are "
+                       "kept there until it is yours alone (mode 0700).")
+            .arg(folder));
   }
   return std::nullopt;
 }
@@ -247,7 +250,7 @@ void RecoveryStore::Run() {
       jobs_.pop_front();
     }
     if (auto* snapshot = std::get_if<std::shared_ptr<const RecoverySnapshot>>(&*job)) {
-      const std::optional<QString> error = WriteCopy(**snapshot);
+      const FileError error = WriteCopy(**snapshot);
       if (report_) report_(error);
     } else if (std::holds_alternative<RemoveJob>(*job)) {
       RemoveOwnFiles(false);
@@ -260,12 +263,13 @@ void RecoveryStore::Run() {
   RemoveOwnFiles(true);
 }
 
-std::optional<QString> RecoveryStore::TakeOwnLock() {
+FileError RecoveryStore::TakeOwnLock() {
   if (lockFd_ >= 0) return std::nullopt;
   if (!MakeFolders(folder_)) {
-    return QStringLiteral("Cannot create the folder \"%1\" (%2).").arg(folder_, Reason(errno));
+    return Said(
+        QStringLiteral("Cannot create the folder \"%1\" (%2).").arg(folder_, Reason(errno)));
   }
-  if (std::optional<QString> refusal = FolderRefusal(folder_)) return refusal;
+  if (FileError refusal = FolderRefusal(folder_)) return refusal;
   for (int i = 0; i < IdTries; ++i) {
     const QString id = RandomId();
     const QString path = PathOf(id, LockSuffix);
@@ -278,27 +282,23 @@ std::optional<QString> RecoveryStore::TakeOwnLock() {
         Unlink(path);
         close(fd);
       }
-      return QStringLiteral("Cannot create \"%1\" (%2).").arg(path, Reason(error));
+      return Said(QStringLiteral("Cannot create \"%1\" (%2).").arg(path, Reason(error)));
     }
     id_ = id;
     lockFd_ = fd;
     return std::nullopt;
   }
-  return QStringLiteral("Cannot find a free name in \"%1\".").arg(folder_);
+  return Said(QStringLiteral("Cannot find a free name in \"%1\".").arg(folder_));
 }
 
-std::optional<QString> RecoveryStore::WriteCopy(const RecoverySnapshot& snapshot) {
-  if (std::optional<QString> error = TakeOwnLock()) return error;
+FileError RecoveryStore::WriteCopy(const RecoverySnapshot& snapshot) {
+  if (FileError error = TakeOwnLock()) return error;
   const std::optional<Bytes> bytes = RecoveryCopyBytes(snapshot);
-  if (!bytes) {
-    return QStringLiteral("The pack is larger than a file can hold; shorten the caption.");
-  }
+  if (!bytes) return "The pack is larger than a file can hold; shorten the caption.";
   // The one safe replacement: a new file of its own name (O_EXCL), synced, renamed over the copy,
   // and the folder synced, every failure reported.
-  const FileError error = ReplaceFileContents(FileSystemPath(PathOf(id_, CopySuffix)), *bytes,
-                                              {.privateNewFile = true, .seams = seams_});
-  if (error) return QString::fromStdString(*error);
-  return std::nullopt;
+  return ReplaceFileContents(FileSystemPath(PathOf(id_, CopySuffix)), *bytes,
+                             {.privateNewFile = true, .seams = seams_});
 }
 
 void RecoveryStore::RemoveOwnFiles(bool lockToo) {
@@ -315,8 +315,8 @@ void RecoveryStore::RemoveOwnFiles(bool lockToo) {
 LeftCopies RecoveryStore::TakeLeftCopies() {
   LeftCopies left;
   if (!QFileInfo(folder_).isDir() && !QFileInfo(folder_).isSymLink()) return left;  // none yet
-  if (std::optional<QString> refusal = FolderRefusal(folder_)) {
-    left.refusal = *refusal;
+  if (const FileError refusal = FolderRefusal(folder_)) {
+    left.refusal = QString::fromStdString(*refusal);
     return left;
   }
   const QDir folder(folder_);

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "formats/file_error.h"
 #include "formats/recovery_file.h"
 #include "formats/safe_file.h"
 
@@ -68,7 +69,7 @@ class RecoveryStore {
 
   // Called on the store's thread after each write: nothing when the copy was written, otherwise
   // what went wrong, naming the file.
-  using Report = std::function<void(const std::optional<QString>& error)>;
+  using Report = std::function<void(const FileError& error)>;
 
   RecoveryStore(QString folder, Report report, ReplaceSeams seams = {});
   // Removes this editor's copy and lock, after the work handed over before.
@@ -104,8 +105,8 @@ class RecoveryStore {
   void Post(Job job);
   void Run();
   // The store's thread only, as is everything below.
-  std::optional<QString> WriteCopy(const RecoverySnapshot& snapshot);
-  std::optional<QString> TakeOwnLock();
+  FileError WriteCopy(const RecoverySnapshot& snapshot);
+  FileError TakeOwnLock();
   void RemoveOwnFiles(bool lockToo);
   // The temporary files that the editor of a copy's id left, this user's alone.
   void RemoveTemporaryFiles(const QString& id) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "editor/views/tile_colours.h"
 #include "editor/views/twips.h"
 
 namespace quilvo {
@@ -13,12 +14,6 @@ namespace {
 // Past a few dozen rectangles, Qt spends more on joining them into one region than one larger
 // repaint costs.
 constexpr std::size_t MostSeparateCells = 32;
-
-// 0x00BBGGRR, as the level set stores colours.
-QColor ScreenColour(TileColour colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
 
 // A preview's shade of the colour a tile will take: halfway to white, so that it reads as that
 // colour but is told apart from every tile that has it.

@@ -5,16 +5,11 @@
 #include <algorithm>
 
 #include "editor/document/pack_document.h"
+#include "editor/views/tile_colours.h"
 
 namespace quilvo {
 
 namespace {
-// 0x00BBGGRR, as the level set stores colours, as a pixel of the strip.
-QRgb StripPixel(TileColour colour) {
-  return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-              static_cast<int>((colour >> 16) & 0xFF));
-}
-
 // A thumbnail's tile, in pixels, and the room around the thumbnail and its number.
 constexpr int TilePixels = 4;
 constexpr QSize ThumbnailSize(GridColumns* TilePixels, GridRows* TilePixels);
@@ -65,7 +60,7 @@ bool LevelThumbnails::IsBlank(int level) const {
 
 void LevelThumbnails::Draw(int level, int tile) {
   strip_.setPixel(tile % GridColumns, GridRows * level + tile / GridColumns,
-                  StripPixel(document_.Levels().GetTile(level, tile)));
+                  ScreenRgb(document_.Levels().GetTile(level, tile)));
 }
 
 bool LevelThumbnails::NoteBlankness(int level) {
@@ -97,7 +92,7 @@ void LevelThumbnails::RedrawLevels(int first, int last) {
     for (int row = 0; row < GridRows; ++row) {
       auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(GridRows * level + row));
       for (int column = 0; column < GridColumns; ++column) {
-        line[column] = StripPixel(tiles[static_cast<std::size_t>(GridColumns * row + column)]);
+        line[column] = ScreenRgb(tiles[static_cast<std::size_t>(GridColumns * row + column)]);
       }
     }
     if (NoteBlankness(level)) {

@@ -161,7 +161,7 @@ class PackTool(unittest.TestCase):
             # (IN, OUT, child set-up, status, part of the reason)
             (self.path("CUT.8xp"), "kept.txt", None, 1,
              "is damaged: it ends 30 bytes too early"),
-            (self.path("NOTES.8xp"), "kept.txt", None, 2, "is not a level pack"),
+            (self.path("NOTES.8xp"), "kept.txt", None, 2, "NOTES.8xp: not a level pack: "),
             (self.path("missing.txt"), "kept.txt", None, 2, "for reading"),
             # Writing fails half-way: the file may not grow past 4,000 bytes.
             (big, "kept.txt", limit_file_size(4000), 2, "writing the file failed"),

@@ -81,11 +81,11 @@ TEST(RecoveryStoreWrites, ReportAWriteOfNothingAndAFailedSyncOfTheFolder) {
     SCOPED_TRACE(c.name);
     const TempDir dir;
     std::mutex mutex;
-    std::vector<std::optional<QString>> reports;
+    std::vector<FileError> reports;
     {
       RecoveryStore store(
           Q(dir / "recovery"),
-          [&](const std::optional<QString>& error) {
+          [&](const FileError& error) {
             const std::lock_guard lock(mutex);
             reports.push_back(error);
           },
@@ -101,7 +101,7 @@ TEST(RecoveryStoreWrites, ReportAWriteOfNothingAndAFailedSyncOfTheFolder) {
     }
     ASSERT_EQ(reports.size(), 1u);
     ASSERT_TRUE(reports[0].has_value());
-    EXPECT_TRUE(reports[0]->contains(QString::fromUtf8(c.said))) << reports[0]->toStdString();
+    EXPECT_NE(reports[0]->find(c.said), std::string::npos) << *reports[0];
   }
 }
 
