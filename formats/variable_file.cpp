@@ -137,8 +137,6 @@ FileError ReadVar(const fs::path& Path, LoadedVariable& variable, FileIdentity* 
   variable.IVarDataLen = length;
   variable.IVarData.assign(static_cast<std::size_t>(length), 0);
   std::copy(data, data + present, variable.IVarData.begin());
-  variable.RawData.assign(RawDataSize + 1, 0);
-  std::copy(data, data + present, variable.RawData.begin() + 1);
   variable.FileHead = std::move(head);
   if (read && fstat(file.get(), &status) == 0) *read = FileIdentity::Of(status);
   return std::nullopt;

@@ -66,25 +66,24 @@ inline constexpr std::size_t MaxPayloadSize = MaxReadDataLength - 1;
 // Room in RawData, positions 1..RawDataSize.
 inline constexpr std::size_t RawDataSize = 65536;
 
-// What ReadVar found in a file. RawData is addressed by 1-based positions: RawData[k] is the k-th
-// data byte for k in 1..IVarDataLen and zero beyond, up to RawDataSize; RawData[0] is never used.
-// RawData is empty until a ReadVar succeeds, so that a record that is never filled takes no room.
+// What ReadVar found in a file. The data is held once, in IVarData, sized to it; RawData gives it
+// by 1-based positions, as a buffer of RawDataSize bytes would: RawData(k) is the k-th data byte
+// for k in 1..IVarDataLen and zero beyond.
 struct LoadedVariable {
   std::string IVarComment;  // UTF-8, from the comment's non-zero bytes
   std::uint8_t IVarType = 0;
   std::string IVarName;  // UTF-8, from the name's non-zero bytes
   std::int16_t IVarDataLen = 0;
   Bytes IVarData;
-  std::vector<std::uint8_t> RawData;
   // The file's first bytes as read, through the checksum that the data-length word at offset 70
   // places (74 + that word bytes), fewer when the file is shorter: what judging the file needs.
   Bytes FileHead;
 
-  // Positions 1..IVarDataLen of RawData, the input of the payload decoder; empty before a ReadVar.
-  std::span<const std::uint8_t> LoadedData() const {
-    if (RawData.empty()) return {};
-    return {RawData.data() + 1, static_cast<std::size_t>(IVarDataLen)};
+  std::uint8_t RawData(std::size_t k) const {
+    return k >= 1 && k <= IVarData.size() ? IVarData[k - 1] : 0;
   }
+  // Positions 1..IVarDataLen of RawData, the input of the payload decoder; empty before a ReadVar.
+  std::span<const std::uint8_t> LoadedData() const { return IVarData; }
 };
 
 // The low 16 bits of lngNum, low byte first.
