@@ -48,7 +48,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addOption(version);
   for (const ToolkitOption& option : ToolkitOptions) parser.addOption(HiddenToolkitOption(option));
   parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("A level pack (.8xp) to open."),
+                               QStringLiteral("A level pack to open: an .8xp file, or its text form (.txt)."),
                                QStringLiteral("[FILE]"));
 
   CommandLine result;
