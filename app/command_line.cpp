@@ -47,9 +47,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addOption(help);
   parser.addOption(version);
   for (const ToolkitOption& option : ToolkitOptions) parser.addOption(HiddenToolkitOption(option));
-  parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("A level pack to open: an .8xp file, or its text form (.txt)."),
-                               QStringLiteral("[FILE]"));
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("A level pack to open: an .8xp file, or its text form (.txt)."),
+      QStringLiteral("[FILE]"));
 
   CommandLine result;
   if (!parser.parse(arguments)) {
