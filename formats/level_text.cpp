@@ -12,14 +12,6 @@
 namespace quilvo {
 
 namespace {
-// What each character of a level line stands for.
-enum class TileChar : std::uint8_t { Other, Blank, Painted };
-constexpr auto TileChars = [] {
-  std::array<TileChar, 256> table{};
-  table[static_cast<unsigned char>(BlankTileChar)] = TileChar::Blank;
-  table[static_cast<unsigned char>(PaintedTileChar)] = TileChar::Painted;
-  return table;
-}();
 
 std::string Counted(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -64,17 +56,6 @@ std::string LevelToText(const LevelTiles& tiles) {
   text.reserve(LevelTextSize);
   AppendLevelText(text, tiles);
   return text;
-}
-
-bool ReadLevelRow(std::string_view line, TileColour* row) {
-  if (line.size() != InteriorColumns) return false;
-  bool other = false;
-  for (std::size_t column = 0; column < InteriorColumns; ++column) {
-    const TileChar c = TileChars[static_cast<unsigned char>(line[column])];
-    other |= c == TileChar::Other;
-    row[column] = c == TileChar::Painted ? PaintedColour : BlankColour;
-  }
-  return !other;
 }
 
 std::string LevelRowFault(std::string_view line, bool ended) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,9 +31,28 @@ std::string LevelToText(const LevelTiles& tiles);
 // The same, after the end of text.
 void AppendLevelText(std::string& text, const LevelTiles& tiles);
 
+// What each character of a level line stands for.
+enum class TileChar : std::uint8_t { Other, Blank, Painted };
+inline constexpr auto TileChars = [] {
+  std::array<TileChar, 256> table{};
+  table[static_cast<unsigned char>(BlankTileChar)] = TileChar::Blank;
+  table[static_cast<unsigned char>(PaintedTileChar)] = TileChar::Painted;
+  return table;
+}();
+
 // Reads a line of the text (without its line end) into the 18 tiles of an interior row from row
-// on; false when the line is not 18 characters of # and . (the tiles may then hold anything).
-bool ReadLevelRow(std::string_view line, TileColour* row);
+// on; false when the line is not 18 characters of # and . (the tiles may then hold anything). In
+// the header, so that the pack's reader keeps it inline.
+inline bool ReadLevelRow(std::string_view line, TileColour* row) {
+  if (line.size() != InteriorColumns) return false;
+  bool other = false;
+  for (std::size_t column = 0; column < InteriorColumns; ++column) {
+    const TileChar c = TileChars[static_cast<unsigned char>(line[column])];
+    other |= c == TileChar::Other;
+    row[column] = c == TileChar::Painted ? PaintedColour : BlankColour;
+  }
+  return !other;
+}
 // What is wrong with a line that is no interior row, as every refusal of a text says it after the
 // line's number: "expected 18 characters of # and ., found 17" (or "found the end of the text"
 // when ended, "an empty line", or a character and its column).

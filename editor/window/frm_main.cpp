@@ -186,7 +186,7 @@ void frmMain::ConnectDocument() {
 
 void frmMain::Form_Load() {
   lblLevel->SetBackColours(BlankLevel());
-  flow_->New();
+  document_.New();
 }
 
 void frmMain::ShowLevel() { lblLevel->SetBackColours(document_.CurrentTiles()); }
