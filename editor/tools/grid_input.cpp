@@ -12,6 +12,7 @@
 #include "editor/document/pack_document.h"
 #include "editor/views/cell_array.h"
 #include "editor/views/overlay_label.h"
+#include "model/level_drawing.h"
 #include "model/tile_list.h"
 
 namespace quilvo {
@@ -162,14 +163,12 @@ bool GridInput::KeyDown(int key, int shift, bool repeat) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
       if (!plain && shift != 1) break;
-      MoveCursor(key == Qt::Key_Up     ? -1
-                 : key == Qt::Key_Down ? 1
-                                       : 0,
-                 key == Qt::Key_Left    ? -1
-                 : key == Qt::Key_Right ? 1
-                                        : 0,
-                 !plain);
+      MoveCursor(CursorTarget(key), !plain);
       return true;
     default:
       break;
@@ -193,21 +192,56 @@ void GridInput::PressAtCursor() {
   DescribeCursor();
 }
 
-void GridInput::MoveCursor(int rowStep, int columnStep, bool shifted) {
+int GridInput::CursorTarget(int key) const {
+  const int from = CursorTile();
+  int row = TileRow(from);
+  int column = TileColumn(from);
+  switch (key) {
+    case Qt::Key_Left:
+      --column;
+      break;
+    case Qt::Key_Right:
+      ++column;
+      break;
+    case Qt::Key_Up:
+      --row;
+      break;
+    case Qt::Key_Down:
+      ++row;
+      break;
+    case Qt::Key_Home:  // the row's first and last column, the column's first and last row
+      column = 1;
+      break;
+    case Qt::Key_End:
+      column = InteriorColumns;
+      break;
+    case Qt::Key_PageUp:
+      row = 1;
+      break;
+    case Qt::Key_PageDown:
+      row = InteriorRows;
+      break;
+    default:
+      break;
+  }
+  return TileAt(std::clamp(row, 1, InteriorRows), std::clamp(column, 1, InteriorColumns));
+}
+
+void GridInput::MoveCursor(int to, bool shifted) {
   DrawingTool& tool = tools_.Active();
   const int from = CursorTile();
-  const int to = TileAt(std::clamp(TileRow(from) + rowStep, 1, InteriorRows),
-                        std::clamp(TileColumn(from) + columnStep, 1, InteriorColumns));
   if (shifted && tool.Gesture() == ToolGesture::Stroke) {
-    // Shift and the arrows paint as a drag does, from the cursor's tile on: one stroke while
-    // Shift is held.
+    // Shift and the cursor keys paint as a drag does, from the cursor's tile on, every tile on
+    // the way: one stroke while Shift is held.
     if (!keyStroke_) {
       BeginStroke();
       tool.Press(LeftButton, from);
       keyStroke_ = true;
     }
-    const int passed[] = {to};
-    if (to != from) tool.Move(passed, to);
+    if (to != from) {
+      const TileList way = LineTiles(from, to);
+      tool.Move(std::span(way.begin(), way.end()), to);
+    }
   } else {
     EndKeyStroke();
     // A shape's end follows the cursor.

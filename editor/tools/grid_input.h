@@ -56,8 +56,10 @@ class GridInput {
   int CursorTile() const;
   // Space or Enter: a click of the left button on the cursor's tile; a shape takes two.
   void PressAtCursor();
-  // An arrow, with Shift painting as a drag does.
-  void MoveCursor(int rowStep, int columnStep, bool shifted);
+  // Where an arrow, Home, End, PgUp or PgDn takes the cursor: a step, or the row's or column's end.
+  int CursorTarget(int key) const;
+  // The cursor to a tile, with Shift painting the way there as a drag does.
+  void MoveCursor(int to, bool shifted);
   void BeginStroke();
   void EndStroke();
   // Ends the stroke that Shift and the arrow keys paint, if one is going on.

@@ -15,7 +15,7 @@ class LevelScroller : public QScrollBar {
     setRange(0, 0);
     setSingleStep(1);
     setPageStep(1);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where the tools keys work
   }
 
  protected:

@@ -104,14 +104,19 @@ void OverlayLabel::wheelEvent(QWheelEvent* event) {
   int back = std::abs(angle.y()) >= std::abs(angle.x()) ? angle.y() : angle.x();
   if (event->inverted()) back = -back;
   const int eighths = -back;
-  if ((eighths > 0 && wheelEighths_ < 0) || (eighths < 0 && wheelEighths_ > 0)) {
+  const bool zooms = (event->modifiers() & Qt::ControlModifier) != 0;
+  if ((eighths > 0 && wheelEighths_ < 0) || (eighths < 0 && wheelEighths_ > 0) ||
+      zooms != wheelZooms_) {
     wheelEighths_ = 0;
+    wheelZooms_ = zooms;
   }
   wheelEighths_ += eighths;
   const int notches = wheelEighths_ / NotchEighths;  // towards zero, keeping the remainder
   wheelEighths_ -= notches * NotchEighths;
   event->accept();
-  if (notches != 0 && WheelNotches) WheelNotches(notches);
+  if (notches == 0) return;
+  const auto& report = zooms ? ZoomNotches : WheelNotches;
+  if (report) report(notches);
 }
 
 }  // namespace quilvo

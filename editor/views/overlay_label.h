@@ -38,6 +38,9 @@ class OverlayLabel : public QWidget {
   // the user or to the left (flipped when the system reverses the wheel). Turns of less than a
   // notch, as touchpads report, add up until they make one; turning back starts afresh.
   std::function<void(int notches)> WheelNotches;
+  // The same with Ctrl held, which zooms: positive towards the user (smaller), negative away from
+  // the user (larger). The turns with Ctrl and without add up apart.
+  std::function<void(int notches)> ZoomNotches;
   // Called with each key pressed while the label has the focus: Qt's key code, the shift state as
   // above, and whether the key is held and repeating. True when the key was used; any other goes
   // on to the window.
@@ -66,7 +69,8 @@ class OverlayLabel : public QWidget {
   double left_;
   double top_;
   int zoom_ = ActualSizeZoom;
-  int wheelEighths_ = 0;  // turned but not yet reported, in eighths of a degree
+  int wheelEighths_ = 0;     // turned but not yet reported, in eighths of a degree
+  bool wheelZooms_ = false;  // those eighths were turned with Ctrl held
 };
 
 }  // namespace quilvo

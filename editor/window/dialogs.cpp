@@ -54,7 +54,7 @@ std::optional<int> QtDialogs::AskTileSize(int initial, int most) {
   bool accepted = false;
   const int size =
       QInputDialog::getInt(parent_, QStringLiteral("Export as PNG"),
-                           QStringLiteral("Pixels a tile:"), initial, 1, most, 1, &accepted);
+                           QStringLiteral("Pixels per tile:"), initial, 1, most, 1, &accepted);
   if (!accepted) return std::nullopt;
   return size;
 }

@@ -199,7 +199,10 @@ void FileFlow::ExportPicture(bool wholePack) {
   if (FormNamed(path.toStdString()) != FileForm::Picture) path += PictureExtension();
   if (const FileError error = files_.ExportPicture(path, *tileSize, wholePack)) {
     dialogs_.ShowMessage(QString::fromStdString(*error), EditorTitle);
+    return;
   }
+  // Where the picture went, since the dialog that chose it is gone.
+  ShowNote(QStringLiteral("The picture was saved as %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void FileFlow::ShowNotAPack(const QString& path, const QString& reason) {

@@ -126,6 +126,9 @@ void frmMain::CreateControls() {
   };
   lblSelect->MouseUp = [this](int b, int s, double x, double y) { lblSelect_MouseUp(b, s, x, y); };
   lblSelect->WheelNotches = [this](int notches) { StepLevel(notches); };
+  lblSelect->ZoomNotches = [this](int notches) {
+    for (int k = 0; k < std::abs(notches); ++k) StepZoom(notches < 0 ? 1 : -1);
+  };
 
   lvlScroller = Named(new LevelScroller(client), "lvlScroller");
   lvlScroller->setGeometry(TwipsRect(ScrollerBox));

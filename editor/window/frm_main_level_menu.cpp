@@ -17,7 +17,7 @@ namespace quilvo {
 
 void frmMain::CreateLevelMenu() {
   QMenu* levelMenu = Named(menuBar()->addMenu(QStringLiteral("&Level")), "levelMenu");
-  QAction* add = NamedAction(this, "addLevelAction", QStringLiteral("Add Level"));
+  QAction* add = NamedAction(this, "addLevelAction", QStringLiteral("Add Level"), {Qt::Key_Insert});
   deleteAction_ = NamedAction(this, "deleteLevelAction", QStringLiteral("Delete Level"));
   duplicateAction_ = NamedAction(this, "duplicateLevelAction", QStringLiteral("Duplicate Level"),
                                  {Qt::CTRL | Qt::Key_D});

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include "editor/tools/grid_input.h"
@@ -12,6 +13,7 @@
 #include "editor/views/level_overview.h"
 #include "editor/views/overlay_label.h"
 #include "editor/window/file_flow.h"
+#include "editor/window/focus_after_click.h"
 #include "editor/window/frm_main.h"
 #include "editor/window/named.h"
 
@@ -58,6 +60,14 @@ void frmMain::CreateTools() {
   lblSelect->setAccessibleName(QStringLiteral("Level grid"));
   lblSelect->addActions(toolActions_);
   overview_->addActions(toolActions_);
+  auto* focus = new FocusAfterClick(*lblSelect, this);
+  // The overview keeps the focus a click gives it: the tools' keys work there too, and its own
+  // keys (the arrows, Ctrl+A, Delete) act on the levels just clicked.
+  for (QWidget* control : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdDelete),
+                           static_cast<QWidget*>(lvlScroller)}) {
+    focus->Watch(control);
+  }
+  for (QAction* action : toolActions_) focus->Watch(toolBar->widgetForAction(action));
   lblSelect->MouseLeave = [this] { input_->PointerLeft(); };
   lblSelect->KeyDown = [this](int key, int shift, bool repeat) {
     return input_->KeyDown(key, shift, repeat);

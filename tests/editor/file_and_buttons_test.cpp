@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 
 #include "editor_fixture.h"
@@ -489,6 +490,9 @@ TEST_F(FileAndButtonsTest, ExportWritesTheLevelOrThePackAsAPicture) {
     EXPECT_EQ(dialogs->proposals[0], QString::fromStdString((dir / c.proposed).string()));
     const QImage image(QString::fromStdString(picture.string()));
     EXPECT_EQ(image.size(), QSize(c.width, c.height));
+    // The status bar says where it went.
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "The picture was saved as " + QString::fromStdString(picture.string()));
   }
   // One pixel a tile: the level shown, its painted tile red, its ring navy.
   dialogs->tileSizeAnswers.push_back(1);

@@ -181,6 +181,25 @@ TEST_F(GridKeyboardTest, TheArrowsKeepTheCursorInTheInterior) {
   Key(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(levels().CurrentLevel(), 0);
   EXPECT_EQ(cells->OutlinedTile(), T(9, 18));
+  // Home and End go to the row's ends, PgUp and PgDn to the column's.
+  CursorTo(T(4, 7));
+  const struct {
+    Qt::Key key;
+    int tile;
+  } jumps[] = {{Qt::Key_Home, T(4, 1)},
+               {Qt::Key_End, T(4, 18)},
+               {Qt::Key_PageUp, T(1, 18)},
+               {Qt::Key_PageDown, T(9, 18)},
+               {Qt::Key_Home, T(9, 1)}};
+  for (const auto& jump : jumps) {
+    Key(jump.key);
+    EXPECT_EQ(cells->OutlinedTile(), jump.tile) << QKeySequence(jump.key).toString().toStdString();
+  }
+  // With Shift, a stroke paints the way there.
+  CursorTo(T(3, 3));
+  WithShiftHeld(Qt::Key_End, 1);
+  EXPECT_EQ(Shown()[2], "..################");
+  EXPECT_EQ(Action("undoAction")->text(), "Undo Paint");
 }
 
 // Shift and the arrows paint as a drag does, from the cursor's tile on: one step while Shift is

@@ -97,7 +97,7 @@ TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
     const char* text;
     const char* shortcut;
   };
-  const Item items[] = {{"addLevelAction", "Add Level", ""},
+  const Item items[] = {{"addLevelAction", "Add Level", "Ins"},
                         {"deleteLevelAction", "Delete Level", ""},
                         {"duplicateLevelAction", "Duplicate Level", "Ctrl+D"},
                         {nullptr, "", ""},

@@ -25,10 +25,11 @@ class NavigationTest : public EditorTest {
     scroller->setValue(1);
   }
 
-  void Wheel(QPoint angle, bool inverted = false, QWidget* target = nullptr) {
+  void Wheel(QPoint angle, bool inverted = false, QWidget* target = nullptr,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QPointF at(100, 100);
     QWidget* to = target ? target : overlay;
-    QWheelEvent event(at, to->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+    QWheelEvent event(at, to->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
                       Qt::NoScrollPhase, inverted);
     QApplication::sendEvent(to, &event);
   }
@@ -47,33 +48,57 @@ class NavigationTest : public EditorTest {
   QUndoStack& Stack() { return window->Document().UndoStack(); }
 };
 
-// Turns of the wheel, the level shown after each: a notch of 120 eighths of a degree is one level,
-// smaller turns add up, and turning back starts afresh. Towards the user is on to the next level,
-// as on Qt's horizontal scroll bar; so is a horizontal turn to the right.
+// Turns of the wheel, the level shown and the zoom after each: a notch of 120 eighths of a degree
+// is one level, smaller turns add up, and turning back starts afresh. Towards the user is on to the
+// next level, as on Qt's horizontal scroll bar; so is a horizontal turn to the right. With Ctrl
+// held a notch zooms instead, in away from the user; the turns with Ctrl and without add up apart.
 TEST_F(NavigationTest, TheWheelOverTheGridStepsOneLevelANotchThroughTheScrollBar) {
   struct Turn {
     QPoint angle;
     bool inverted;
     int level;
+    bool ctrl = false;
+    int zoom = 100;
   };
   const Turn turns[] = {
-      {{0, -120}, false, 2}, {{0, 120}, false, 1}, {{0, 120}, false, 0},
+      {{0, -120}, false, 2},
+      {{0, 120}, false, 1},
+      {{0, 120}, false, 0},
       {{0, 120}, false, 0},   // at the first level it stays
       {{0, -240}, false, 2},  // two notches in one report
-      {{0, -40}, false, 2},  {{0, -40}, false, 2}, {{0, -40}, false, 3},
-      {{0, 60}, false, 3},   {{0, -60}, false, 3},  // back: the 60 is dropped, not taken off
-      {{0, -60}, false, 3},                         // at the last level it stays
-      {{0, 60}, false, 3},   {{0, 60}, false, 2},  {{120, 0}, false, 1},
-      {{-120, 0}, false, 2}, {{0, 120}, true, 3},  {{-10, 120}, false, 2},
+      {{0, -40}, false, 2},
+      {{0, -40}, false, 2},
+      {{0, -40}, false, 3},
+      {{0, 60}, false, 3},
+      {{0, -60}, false, 3},  // back: the 60 is dropped, not taken off
+      {{0, -60}, false, 3},  // at the last level it stays
+      {{0, 60}, false, 3},
+      {{0, 60}, false, 2},
+      {{120, 0}, false, 1},
+      {{-120, 0}, false, 2},
+      {{0, 120}, true, 3},
+      {{-10, 120}, false, 2},
+      {{0, 40}, false, 2, true, 100},
+      {{0, 40}, false, 2, true, 100},
+      {{0, 40}, false, 2, true, 150},  // a touchpad's small turns make a notch
+      {{0, 120}, false, 2, true, 200},
+      {{0, -120}, false, 2, true, 150},
+      {{0, -60}, false, 2, false, 150},  // half a notch without Ctrl,
+      {{0, -60}, false, 2, true, 150},   // then half with: neither acts
+      {{0, -60}, false, 2, true, 100},
+      {{0, -120}, false, 2, true, 100},  // the least zoom
+      {{0, -120}, false, 3, false, 100},
   };
   QSignalSpy changes(scroller, &QScrollBar::valueChanged);
   int expectedChanges = 0;
   int shown = 1;
   for (const Turn& t : turns) {
-    SCOPED_TRACE(::testing::Message() << "turn " << t.angle.x() << ", " << t.angle.y()
-                                      << (t.inverted ? " inverted" : ""));
-    Wheel(t.angle, t.inverted);
+    SCOPED_TRACE(::testing::Message()
+                 << "turn " << t.angle.x() << ", " << t.angle.y() << (t.inverted ? " inverted" : "")
+                 << (t.ctrl ? " Ctrl" : ""));
+    Wheel(t.angle, t.inverted, nullptr, t.ctrl ? Qt::ControlModifier : Qt::NoModifier);
     ExpectShown(t.level);
+    EXPECT_EQ(window->Zoom(), t.zoom);
     if (t.level != shown) ++expectedChanges;
     shown = t.level;
   }
