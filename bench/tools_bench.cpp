@@ -69,6 +69,7 @@ class ToolsWindow {
   void MoveTo(int tile) { Mouse(QEvent::MouseMove, tile, Qt::NoButton, Qt::LeftButton); }
   void MoveTo(double x, double y) { Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton); }
   void Release(int tile) { Mouse(QEvent::MouseButtonRelease, tile, Qt::LeftButton, Qt::NoButton); }
+  void Hover(int tile) { Mouse(QEvent::MouseMove, tile, Qt::NoButton, Qt::NoButton); }
 
  private:
   EditedPack pack_;  // outlives the window, as in the editor
@@ -168,6 +169,27 @@ BENCHMARK_CAPTURE(BM_PreviewMove, RectangleToTheNextTile, "rectangleAction", fal
 BENCHMARK_CAPTURE(BM_PreviewMove, RectangleAcrossTheGrid, "rectangleAction", true)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+
+// The fill's preview following the pointer, no button held, between two tiles whose regions differ
+// as much as they can: a cleared level 0 with one painted tile, so that each move takes the preview
+// from the 161 blank tiles to the one painted and back, every cell of it repainted.
+void BM_FillPreviewMove(benchmark::State& state) {
+  ToolsWindow w;
+  w.Trigger("clearLevelAction");
+  w.Press(TileAt(5, 9));
+  w.Release(TileAt(5, 9));
+  w.Trigger("fillAction");
+  w.Repaint();
+  const int tiles[] = {TileAt(1, 1), TileAt(5, 9)};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    w.Hover(tiles[next]);
+    w.Repaint();
+    next = 1 - next;
+  }
+  if (w.Stack().count() != 2) state.SkipWithError("the hover changed the level");
+}
+BENCHMARK(BM_FillPreviewMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A drag of a shape as the stroke benchmark drags: from the interior's top left, 1,000 moves about
 // four pixels apart that sweep the rows back and forth, each with its repaint, and the release.

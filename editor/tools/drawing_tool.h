@@ -63,6 +63,9 @@ class DrawingTool {
   virtual void Cancel() = 0;
   // A shape is being dragged: its preview shows.
   virtual bool Drawing() const { return false; }
+  // The pointer is over an interior tile with no button held, or off the interior (-1), or what
+  // is under it changed: a tool may preview what a press there would do.
+  virtual void Hover(int /*tile*/) {}
 
   virtual ToolDescription Description() const = 0;
   virtual ToolGesture Gesture() const = 0;

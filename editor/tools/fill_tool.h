@@ -15,7 +15,10 @@ class FillTool : public DrawingTool {
   bool TakesMove(int) const override { return false; }
   void Move(std::span<const int>, int) override {}
   void Release(int, int) override {}
-  void Cancel() override {}
+  // Drops the preview.
+  void Cancel() override { Hover(-1); }
+  // Previews the region a press on the tile would change, in the preview colours the shapes use.
+  void Hover(int tile) override;
   ToolDescription Description() const override;
   ToolGesture Gesture() const override { return ToolGesture::Press; }
 };

@@ -35,11 +35,28 @@ bool IsModifierKey(int key) {
 }  // namespace
 
 GridInput::GridInput(PackDocument& document, CellArray& cells, OverlayLabel& overlay)
-    : document_(document), cells_(cells), overlay_(overlay), tools_(document, cells) {}
+    : document_(document), cells_(cells), overlay_(overlay), tools_(document, cells) {
+  // The overlay's keys, focus and leaving; its presses, moves and releases come through the
+  // window's handlers. What the pointer hovers changes with the level shown and its tiles; the
+  // overlay is the connections' context, so that they go with the grid.
+  overlay.MouseLeave = [this] { PointerLeft(); };
+  overlay.KeyDown = [this](int key, int shift, bool repeat) { return KeyDown(key, shift, repeat); };
+  overlay.KeyUp = [this](int key) { KeyUp(key); };
+  overlay.FocusChanged = [this](bool focused) { FocusChanged(focused); };
+  const auto refresh = [this] { RefreshHover(); };
+  QObject::connect(&document, &PackDocument::CurrentLevelChanged, &overlay, refresh);
+  QObject::connect(&document, &PackDocument::LevelsChanged, &overlay, refresh);
+  QObject::connect(&document, &PackDocument::TilesChanged, &overlay, refresh);
+}
 
 void GridInput::ChooseTool(ToolKind kind) {
   EndKeyStroke();
   tools_.SetActive(kind);
+  RefreshHover();
+}
+
+void GridInput::RefreshHover() {
+  if (!inStroke_) tools_.Active().Hover(hoverTile_);
 }
 
 std::int16_t GridInput::getTileIndex(std::int16_t x, std::int16_t Y) const {
@@ -90,6 +107,9 @@ int GridInput::NearestInteriorTile(double X, double Y) const {
 
 void GridInput::MouseDown(int Button, double X, double Y) {
   if (Button == 0) return;  // a side button: only left, right and middle paint
+  // The preview goes with the press, so that its outcome shows, until the pointer moves again.
+  hoverTile_ = -1;
+  RefreshHover();
   BeginStroke();
   const std::int16_t t = PaintableTileAt(X, Y);
   OutlineTile(t);
@@ -102,6 +122,10 @@ void GridInput::MouseDown(int Button, double X, double Y) {
 void GridInput::MouseMove(int Button, double X, double Y) {
   // The tile a press here would paint is outlined, by the same rule.
   OutlineTile(PaintableTileAt(X, Y));
+  if (Button == 0) {
+    hoverTile_ = PaintableTileAt(X, Y);
+    RefreshHover();
+  }
   const double fromX = std::exchange(lastX_, X);
   const double fromY = std::exchange(lastY_, Y);
   if (Button == 0 && inStroke_) EndStroke();  // the release went elsewhere
@@ -122,6 +146,8 @@ void GridInput::OutlineTile(int tile) {
 }
 
 void GridInput::PointerLeft() {
+  hoverTile_ = -1;
+  RefreshHover();
   // The focused grid keeps showing its keyboard cursor.
   cells_.SetOutlinedTile(overlay_.hasFocus() ? keyCursor_ : -1);
 }

@@ -28,6 +28,8 @@ class GridInput {
   std::function<void()> StrokeBegan;
   std::function<void()> StrokeEnded;
   bool InStroke() const { return inStroke_; }
+  // The level shown or its tiles changed: the active tool's preview under the pointer follows.
+  void RefreshHover();
 
   // Tile under a point given in whole twips from the overlay's corner, or -1.
   std::int16_t getTileIndex(std::int16_t x, std::int16_t Y) const;
@@ -77,6 +79,7 @@ class GridInput {
   // The keyboard cursor's last interior tile, at first the interior's top-left one.
   int keyCursor_ = GridColumns + 1;
   bool keyStroke_ = false;  // Shift and the arrow keys are painting a stroke
+  int hoverTile_ = -1;      // the interior tile under the pointer with no button held, or -1
 };
 
 }  // namespace quilvo

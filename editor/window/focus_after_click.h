@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace quilvo {
 
 // Hands the keyboard focus to the grid once a click on one of the window's other controls (Add,
@@ -14,9 +16,11 @@ class FocusAfterClick : public QObject {
  public:
   FocusAfterClick(QWidget& grid, QObject* parent) : QObject(parent), grid_(grid) {}
 
-  void Watch(QWidget* control) {
-    if (control->focusPolicy() != Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
-    control->installEventFilter(this);
+  void Watch(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) {
+      if (control->focusPolicy() != Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
+      control->installEventFilter(this);
+    }
   }
 
  protected:

@@ -126,9 +126,7 @@ void frmMain::CreateControls() {
   };
   lblSelect->MouseUp = [this](int b, int s, double x, double y) { lblSelect_MouseUp(b, s, x, y); };
   lblSelect->WheelNotches = [this](int notches) { StepLevel(notches); };
-  lblSelect->ZoomNotches = [this](int notches) {
-    for (int k = 0; k < std::abs(notches); ++k) StepZoom(notches < 0 ? 1 : -1);
-  };
+  lblSelect->ZoomNotches = [this](int notches) { StepZoom(-notches); };
 
   lvlScroller = Named(new LevelScroller(client), "lvlScroller");
   lvlScroller->setGeometry(TwipsRect(ScrollerBox));

@@ -101,7 +101,7 @@ class frmMain : public QMainWindow {
   // Places and sizes every control of the level area at the zoom, and the window's least size
   // with them; the window grows or shrinks by as much as the level area.
   void SetZoom(int zoom);
-  // To the next zoom of ZoomSteps, by -1 smaller or +1 larger, stopping at the ends.
+  // So many zooms of ZoomSteps on, negative smaller, positive larger, stopping at the ends.
   void StepZoom(int by);
   void RestoreSettings();
   void SaveSettings() const;

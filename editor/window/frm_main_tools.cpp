@@ -60,20 +60,11 @@ void frmMain::CreateTools() {
   lblSelect->setAccessibleName(QStringLiteral("Level grid"));
   lblSelect->addActions(toolActions_);
   overview_->addActions(toolActions_);
-  auto* focus = new FocusAfterClick(*lblSelect, this);
   // The overview keeps the focus a click gives it: the tools' keys work there too, and its own
   // keys (the arrows, Ctrl+A, Delete) act on the levels just clicked.
-  for (QWidget* control : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdDelete),
-                           static_cast<QWidget*>(lvlScroller)}) {
-    focus->Watch(control);
-  }
-  for (QAction* action : toolActions_) focus->Watch(toolBar->widgetForAction(action));
-  lblSelect->MouseLeave = [this] { input_->PointerLeft(); };
-  lblSelect->KeyDown = [this](int key, int shift, bool repeat) {
-    return input_->KeyDown(key, shift, repeat);
-  };
-  lblSelect->KeyUp = [this](int key) { input_->KeyUp(key); };
-  lblSelect->FocusChanged = [this](bool focused) { input_->FocusChanged(focused); };
+  auto* focus = new FocusAfterClick(*lblSelect, this);
+  focus->Watch({cmdAdd, cmdDelete, lvlScroller});
+  for (QAction* action : toolActions_) focus->Watch({toolBar->widgetForAction(action)});
 }
 
 }  // namespace quilvo

@@ -71,8 +71,7 @@ void frmMain::CreateViewMenu() {
 void frmMain::StepZoom(int by) {
   const auto at = std::find(std::begin(ZoomSteps), std::end(ZoomSteps), zoom_);
   const auto index = std::distance(std::begin(ZoomSteps), at) + by;
-  if (index < 0 || index >= std::ssize(ZoomSteps)) return;
-  SetZoom(ZoomSteps[index]);
+  SetZoom(ZoomSteps[std::clamp<std::ptrdiff_t>(index, 0, std::ssize(ZoomSteps) - 1)]);
 }
 
 void frmMain::SetZoom(int zoom) {

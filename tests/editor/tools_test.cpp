@@ -256,6 +256,19 @@ TEST_P(ToolCaseTest, GivesTheBoardAndUndoesAndRedoesIt) {
   const ToolCase& c = GetParam();
   Start(c.before);
   Choose(c.tool);
+  if (std::string(c.tool) == "fillAction") {
+    // Hovered first, the fill previews the region the press then changes, in the colour it takes.
+    const int tile = c.drags.front().tiles.front();
+    Move(TileX(tile), TileY(tile), Qt::NoButton);
+    const LevelTiles before = levels().Level(levels().CurrentLevel());
+    const LevelTiles after = Board(c.after);
+    TileMask changed;
+    for (int t = 0; t < TileCount; ++t) {
+      if ((before[t] == BlankColour) != (after[t] == BlankColour)) changed.set(t);
+    }
+    EXPECT_EQ(cells->Preview(), changed);
+    EXPECT_EQ(cells->PreviewColour(), FlippedColour(before[tile]));
+  }
   const int first = Stack().index();
   for (const Drag& drag : c.drags) DragAlong(drag);
   EXPECT_EQ(Shown(), c.after);
