@@ -67,6 +67,10 @@ class DrawingTool {
   // is under it changed: a tool may preview what a press there would do.
   virtual void Hover(int /*tile*/) {}
 
+  // Where a shape dragged to tile ends with Shift held: a line kept to a multiple of 45°, a
+  // rectangle to a square. Any other tool ends where the pointer is.
+  virtual int Constrained(int tile) const { return tile; }
+
   virtual ToolDescription Description() const = 0;
   virtual ToolGesture Gesture() const = 0;
 

@@ -119,7 +119,12 @@ void GridInput::MouseDown(int Button, double X, double Y) {
   tools_.Active().Press(Button, t);
 }
 
-void GridInput::MouseMove(int Button, double X, double Y) {
+int GridInput::ShapeEnd(int Shift, double X, double Y) {
+  const int tile = NearestInteriorTile(X, Y);
+  return (Shift & 1) != 0 ? tools_.Active().Constrained(tile) : tile;
+}
+
+void GridInput::MouseMove(int Button, int Shift, double X, double Y) {
   // The tile a press here would paint is outlined, by the same rule.
   OutlineTile(PaintableTileAt(X, Y));
   if (Button == 0) {
@@ -131,12 +136,12 @@ void GridInput::MouseMove(int Button, double X, double Y) {
   if (Button == 0 && inStroke_) EndStroke();  // the release went elsewhere
   if (!tools_.Active().TakesMove(Button)) return;
   // Every tile between this report and the last one, so that a fast drag leaves no gaps.
-  tools_.Active().Move(StrokeTiles(fromX, fromY, X, Y), NearestInteriorTile(X, Y));
+  tools_.Active().Move(StrokeTiles(fromX, fromY, X, Y), ShapeEnd(Shift, X, Y));
 }
 
-void GridInput::MouseUp(int Button, double X, double Y) {
+void GridInput::MouseUp(int Button, int Shift, double X, double Y) {
   if (Button == 0) return;
-  tools_.Active().Release(Button, NearestInteriorTile(X, Y));
+  tools_.Active().Release(Button, ShapeEnd(Shift, X, Y));
   EndStroke();
 }
 

@@ -35,9 +35,10 @@ class GridInput {
   std::int16_t getTileIndex(std::int16_t x, std::int16_t Y) const;
 
   // The overlay's mouse reports: buttons as it gives them (1 left, 2 right, 4 middle).
+  // Shift: 1 when Shift is held, which keeps a line to 45° and a rectangle to a square.
   void MouseDown(int Button, double X, double Y);
-  void MouseMove(int Button, double X, double Y);
-  void MouseUp(int Button, double X, double Y);
+  void MouseMove(int Button, int Shift, double X, double Y);
+  void MouseUp(int Button, int Shift, double X, double Y);
   void PointerLeft();
   void FocusChanged(bool focused);
   // A key pressed while the grid has the focus (shift: 1 for Shift alone); true when it was
@@ -52,6 +53,8 @@ class GridInput {
   // The interior tile nearest a reported point, or -1 for a point that is not finite: where a
   // shape dragged off the interior ends.
   int NearestInteriorTile(double X, double Y) const;
+  // Where a shape dragged to a point ends: the nearest interior tile, constrained with Shift.
+  int ShapeEnd(int Shift, double X, double Y);
   // Outlines a tile, or none (-1); an interior tile outlined is where the keyboard cursor is.
   void OutlineTile(int tile);
   // The keyboard cursor's tile: the outlined one, or where it last was.

@@ -1,8 +1,12 @@
 #include "editor/tools/shape_tool.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "editor/document/pack_document.h"
 #include "editor/views/cell_array.h"
 #include "model/level_drawing.h"
+#include "model/tile_list.h"
 
 namespace quilvo {
 
@@ -57,6 +61,26 @@ void ShapeTool::ShowPreview() {
   TileMask preview;
   for (const int tile : Tiles()) preview.set(tile);
   context_.cells.SetPreview(preview, colour_);
+}
+
+int ShapeTool::Constrained(int tile) const {
+  if (anchor_ == -1 || tile == -1) return tile;
+  const int row = TileRow(anchor_);
+  const int column = TileColumn(anchor_);
+  const int down = TileRow(tile) - row;
+  const int across = TileColumn(tile) - column;
+  const auto sign = [](int n) { return n < 0 ? -1 : 1; };
+  // How far the shape may reach from the anchor in each direction it goes, inside the interior.
+  const int roomDown = down < 0 ? row - 1 : InteriorRows - row;
+  const int roomAcross = across < 0 ? column - 1 : InteriorColumns - column;
+  if (shape_ == Shape::Line) {
+    // Along a row or a column when the pointer is nearer to it than to a diagonal.
+    if (std::abs(across) > 2 * std::abs(down)) return TileAt(row, column + across);
+    if (std::abs(down) > 2 * std::abs(across)) return TileAt(row + down, column);
+  }
+  // A diagonal, or a square: as far as the longer side asks, as far as the interior lets.
+  const int reach = std::min({std::max(std::abs(down), std::abs(across)), roomDown, roomAcross});
+  return TileAt(row + sign(down) * reach, column + sign(across) * reach);
 }
 
 ToolDescription ShapeTool::Description() const {

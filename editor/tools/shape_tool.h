@@ -22,6 +22,7 @@ class ShapeTool : public DrawingTool {
   void Release(int button, int tile) override;
   void Cancel() override;
   bool Drawing() const override { return anchor_ != -1; }
+  int Constrained(int tile) const override;
   ToolDescription Description() const override;
   ToolGesture Gesture() const override { return ToolGesture::Shape; }
 

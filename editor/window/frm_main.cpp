@@ -220,12 +220,12 @@ void frmMain::lblSelect_MouseDown(int Button, int, double X, double Y) {
   input_->MouseDown(Button, X, Y);
 }
 
-void frmMain::lblSelect_MouseMove(int Button, int, double X, double Y) {
-  input_->MouseMove(Button, X, Y);
+void frmMain::lblSelect_MouseMove(int Button, int Shift, double X, double Y) {
+  input_->MouseMove(Button, Shift, X, Y);
 }
 
-void frmMain::lblSelect_MouseUp(int Button, int, double X, double Y) {
-  input_->MouseUp(Button, X, Y);
+void frmMain::lblSelect_MouseUp(int Button, int Shift, double X, double Y) {
+  input_->MouseUp(Button, Shift, X, Y);
 }
 
 void frmMain::f_Open_Click() { flow_->Open(); }

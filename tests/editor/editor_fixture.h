@@ -182,9 +182,9 @@ class EditorHarness {
 
   // Mouse events on the overlay, at a point in the overlay's twips.
   void Mouse(QEvent::Type type, double x, double y, Qt::MouseButton button,
-             Qt::MouseButtons buttons) {
+             Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QPointF at(x / TwipsPerPixel, y / TwipsPerPixel);
-    QMouseEvent event(type, at, overlay->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, at, overlay->mapToGlobal(at), button, buttons, modifiers);
     QApplication::sendEvent(overlay, &event);
   }
   void Press(double x, double y, Qt::MouseButton button = Qt::LeftButton) {

@@ -288,6 +288,62 @@ TEST_P(ToolCaseTest, GivesTheBoardAndUndoesAndRedoesIt) {
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// With Shift held while dragging, a line keeps to the nearest multiple of 45° and a rectangle to a
+// square, each as far as the interior lets it go; the release ends it there too.
+TEST_F(ToolsTest, ShiftKeepsALineTo45DegreesAndARectangleToASquare) {
+  struct Case {
+    const char* tool;
+    int from;
+    int to;  // where the pointer is let go
+    BoardRows after;
+  };
+  const Case cases[] = {
+      {"lineAction",
+       T(2, 2),
+       T(3, 9),
+       {Blank, ".########.........", Blank, Blank, Blank, Blank, Blank, Blank, Blank}},
+      {"lineAction",
+       T(2, 2),
+       T(8, 3),
+       {Blank, ".#................", ".#................", ".#................",
+        ".#................", ".#................", ".#................", ".#................",
+        Blank}},
+      // A diagonal as long as the longer side.
+      {"lineAction",
+       T(1, 1),
+       T(4, 3),
+       {"#.................", ".#................", "..#...............", "...#..............",
+        Blank, Blank, Blank, Blank, Blank}},
+      {"lineAction",
+       T(7, 2),
+       T(1, 8),
+       {".......#..........", "......#...........", ".....#............", "....#.............",
+        "...#..............", "..#...............", ".#................", Blank, Blank}},
+      {"rectangleAction",
+       T(2, 2),
+       T(3, 5),
+       {Blank, ".####.............", ".#..#.............", ".#..#.............",
+        ".####.............", Blank, Blank, Blank, Blank}},
+      // The square as large as the interior lets it: three rows down from row 6.
+      {"filledRectangleAction",
+       T(6, 16),
+       T(9, 5),
+       {Blank, Blank, Blank, Blank, Blank, "............####..", "............####..",
+        "............####..", "............####.."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " to " + std::to_string(c.to));
+    EditorHarness fresh;
+    fresh.Find<QAction>(c.tool)->trigger();
+    fresh.PressTile(c.from);
+    fresh.Mouse(QEvent::MouseMove, TileX(c.to), TileY(c.to), Qt::NoButton, Qt::LeftButton,
+                Qt::ShiftModifier);
+    fresh.Mouse(QEvent::MouseButtonRelease, TileX(c.to), TileY(c.to), Qt::LeftButton, Qt::NoButton,
+                Qt::ShiftModifier);
+    EXPECT_EQ(quilvo::Picture(fresh.levels().Level(0)), c.after);
+  }
+}
+
 // A press on the ring, or off the grid, begins nothing, whatever tool and button.
 TEST_F(ToolsTest, APressOffTheInteriorBeginsNothingWithAnyTool) {
   const BoardRows board = {Blank, Blank, Blank, Blank, "....#.............",

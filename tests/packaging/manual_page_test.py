@@ -33,7 +33,7 @@ def page_keys(path):
     rows = []
     for entry in section.split(".TP\n")[1:]:
         lines = entry.split("\n.PP\n")[0].strip().split("\n")
-        meaning = " ".join(lines[1:]).replace("\\(->", ">").replace("\\&...", "\u2026").rstrip(".")
+        meaning = " ".join(lines[1:]).replace("\\(->", ">").replace("\\&...", "\u2026").replace("\\(de", "\u00b0").rstrip(".")
         rows.append((lines[0], re.sub(r"\s+", " ", meaning)))
     return rows
 
