@@ -59,7 +59,7 @@ frmMain::~frmMain() {
 void frmMain::CreateFileMenu() {
   mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
   QAction* newPack = NamedAction(this, "newAction", QStringLiteral("New"), {Qt::CTRL | Qt::Key_N});
-  f_Open = NamedAction(this, "f_Open", QStringLiteral("Open"), {Qt::CTRL | Qt::Key_O});
+  f_Open = NamedAction(this, "f_Open", QStringLiteral("Open\u2026"), {Qt::CTRL | Qt::Key_O});
   auto* recentMenu = new RecentMenu(recentFiles_, this);
   f_Save = NamedAction(this, "f_Save", QStringLiteral("Save"), {Qt::CTRL | Qt::Key_S});
   QAction* saveAs = NamedAction(this, "saveAsAction", QStringLiteral("Save As\u2026"),

@@ -74,7 +74,7 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
     const char* shortcut;
   };
   const Item items[] = {{"newAction", "New", "Ctrl+N"},
-                        {"f_Open", "Open", "Ctrl+O"},
+                        {"f_Open", "Open\u2026", "Ctrl+O"},
                         {"recentMenu", "Open &Recent", ""},
                         {"f_Save", "Save", "Ctrl+S"},
                         {"saveAsAction", "Save As\u2026", "Ctrl+Shift+S"},
