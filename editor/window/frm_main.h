@@ -91,8 +91,6 @@ class frmMain : public QMainWindow {
   void PasteLevels(bool asNew);
   // The Level menu's items that act on the selected levels name them and are greyed at the ends.
   void UpdateSelectionActions();
-  // The shifts, mirrors and the half turn, on every selected level.
-  void AddTransformItems(QMenu* menu);
 
   // The overview, the View menu, the zoom and the settings kept for the next start
   // (frm_main_view.cpp).
@@ -139,6 +137,7 @@ class frmMain : public QMainWindow {
   QAction* actualSizeAction_ = nullptr;
   int zoom_ = ActualSizeZoom;
   QList<QAction*> toolActions_;
+  QList<QAction*> letterActions_;  // keys that act where the level is drawn, as the tools' do
 };
 
 }  // namespace quilvo

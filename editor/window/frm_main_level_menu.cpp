@@ -1,4 +1,4 @@
-// The Add and Delete buttons, the Level menu with its transforms, and moving between levels.
+// The Add and Delete buttons, the Level menu, and moving between levels.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "editor/document/commands/transform_levels_command.h"
 #include "editor/window/file_flow.h"
 #include "editor/window/frm_main.h"
 #include "editor/window/named.h"
+#include "editor/window/transform_items.h"
 #include "formats/level_text.h"
 
 namespace quilvo {
@@ -55,7 +55,7 @@ void frmMain::CreateLevelMenu() {
   connect(paste, &QAction::triggered, this, [this] { PasteLevels(false); });
   connect(pasteAsNew, &QAction::triggered, this, [this] { PasteLevels(true); });
   connect(import, &QAction::triggered, flow_.get(), &FileFlow::ImportLevels);
-  AddTransformItems(levelMenu);
+  letterActions_ = AddTransformItems(*levelMenu, document_);
   CreateLevelSteps();
 }
 
@@ -137,35 +137,6 @@ void frmMain::PasteLevels(bool asNew) {
   if (asNew ? !document_.PasteAsNewLevels(pasted.levels)
             : !document_.PasteLevels(pasted.levels) && pasted.levels.size() > 1) {
     ShowAddRefusal(*ComDlg);
-  }
-}
-
-void frmMain::AddTransformItems(QMenu* menu) {
-  const struct {
-    LevelTransform transform;
-    const char* name;
-  } items[] = {
-      {LevelTransform::ShiftUp, "shiftUpAction"},
-      {LevelTransform::ShiftDown, "shiftDownAction"},
-      {LevelTransform::ShiftLeft, "shiftLeftAction"},
-      {LevelTransform::ShiftRight, "shiftRightAction"},
-      {LevelTransform::MirrorLeftToRight, "mirrorLeftToRightAction"},
-      {LevelTransform::MirrorTopToBottom, "mirrorTopToBottomAction"},
-      {LevelTransform::RotateHalfTurn, "rotateHalfTurnAction"},
-  };
-  for (const auto& item : items) {
-    // The shifts, then the mirrors and the turn.
-    if (item.transform == LevelTransform::ShiftUp ||
-        item.transform == LevelTransform::MirrorLeftToRight) {
-      menu->addSeparator();
-    }
-    QAction* action = Named(menu->addAction(TransformName(item.transform)), item.name);
-    const LevelTransform transform = item.transform;
-    // Every selected level, the shown one among them; levels whose interiors it leaves as they
-    // are make no step.
-    connect(action, &QAction::triggered, this, [this, transform] {
-      document_.TransformLevels(document_.SelectedLevels(), transform);
-    });
   }
 }
 

@@ -58,8 +58,10 @@ void frmMain::CreateTools() {
   lblSelect->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(cmdDelete, lblSelect);  // after Delete, before the overview
   lblSelect->setAccessibleName(QStringLiteral("Level grid"));
-  lblSelect->addActions(toolActions_);
-  overview_->addActions(toolActions_);
+  for (QWidget* drawn : {static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(overview_)}) {
+    drawn->addActions(toolActions_);
+    drawn->addActions(letterActions_);
+  }
   // The overview keeps the focus a click gives it: the tools' keys work there too, and its own
   // keys (the arrows, Ctrl+A, Delete) act on the levels just clicked.
   auto* focus = new FocusAfterClick(*lblSelect, this);

@@ -112,14 +112,14 @@ TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
                         {"pasteAsNewLevelsAction", "Paste as New Levels", "Ctrl+Alt+V"},
                         {"importLevelsAction", "Import Levels\u2026", ""},
                         {nullptr, "", ""},
-                        {"shiftUpAction", "Shift Up", ""},
-                        {"shiftDownAction", "Shift Down", ""},
-                        {"shiftLeftAction", "Shift Left", ""},
-                        {"shiftRightAction", "Shift Right", ""},
+                        {"shiftUpAction", "Shift Up", "Alt+Shift+Up"},
+                        {"shiftDownAction", "Shift Down", "Alt+Shift+Down"},
+                        {"shiftLeftAction", "Shift Left", "Alt+Shift+Left"},
+                        {"shiftRightAction", "Shift Right", "Alt+Shift+Right"},
                         {nullptr, "", ""},
-                        {"mirrorLeftToRightAction", "Mirror Left to Right", ""},
-                        {"mirrorTopToBottomAction", "Mirror Top to Bottom", ""},
-                        {"rotateHalfTurnAction", "Rotate Half a Turn", ""}};
+                        {"mirrorLeftToRightAction", "Mirror Left to Right", "Shift+H"},
+                        {"mirrorTopToBottomAction", "Mirror Top to Bottom", "Shift+V"},
+                        {"rotateHalfTurnAction", "Rotate Half a Turn", "Shift+T"}};
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), std::size(items));
   for (qsizetype i = 0; i < actions.size(); ++i) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QTest>
+
 #include "editor_fixture.h"
 #include "model/board_picture.h"
 #include "pack_state.h"
@@ -104,6 +106,37 @@ TEST_F(TransformsTest, EachItemIsOneStepNamedAfterItThatUndoesAndRedoes) {
     ExpectCellsShowCurrentLevel();
     Stack().undo();
   }
+}
+
+// The keys: Alt+Shift and an arrow shift the level from anywhere, the caption box too; Shift and H,
+// V or T mirror and turn it where it is drawn, and in the caption box only type a capital.
+TEST_F(TransformsTest, TheKeysTransformWhereTheLevelIsDrawn) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->Document().PasteLevel(Board(Original));
+  const struct {
+    QWidget* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* undoText;
+  } presses[] = {
+      {overlay, Qt::Key_H, Qt::ShiftModifier, "Undo Mirror Left to Right"},
+      {overlay, Qt::Key_V, Qt::ShiftModifier, "Undo Mirror Top to Bottom"},
+      {overlay, Qt::Key_T, Qt::ShiftModifier, "Undo Rotate Half a Turn"},
+      {overlay, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier, "Undo Shift Right"},
+      {caption, Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier, "Undo Shift Left"},
+      {caption, Qt::Key_H, Qt::ShiftModifier, "Undo Caption"},  // typed, not mirrored
+  };
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.undoText);
+    const int steps = Stack().count();
+    p.focus->setFocus();
+    QTest::keyClick(p.focus, p.key, p.modifiers);
+    EXPECT_EQ(Stack().count(), steps + 1);
+    EXPECT_EQ(Action("undoAction")->text(), p.undoText);
+  }
+  EXPECT_TRUE(caption->text().startsWith("Quilvo Level File"));
+  EXPECT_EQ(caption->text().size(), 18);
 }
 
 TEST_F(TransformsTest, FourShiftsRoundGiveTheLevelBackAndTwoMirrorsAreAHalfTurn) {

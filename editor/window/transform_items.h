@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QMenu;
+
+namespace quilvo {
+
+class PackDocument;
+
+// The Level menu's transforms: the shifts, then the mirrors and the half turn, each acting on
+// every selected level. Gives back the actions whose keys are Shift and a letter, which act where
+// the level is drawn, as the tools' keys do, and so belong to the grid and the overview.
+QList<QAction*> AddTransformItems(QMenu& menu, PackDocument& document);
+
+}  // namespace quilvo
