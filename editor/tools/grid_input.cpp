@@ -126,9 +126,10 @@ int GridInput::ShapeEnd(int Shift, double X, double Y) {
 
 void GridInput::MouseMove(int Button, int Shift, double X, double Y) {
   // The tile a press here would paint is outlined, by the same rule.
-  OutlineTile(PaintableTileAt(X, Y));
+  const std::int16_t tile = PaintableTileAt(X, Y);
+  OutlineTile(tile);
   if (Button == 0) {
-    hoverTile_ = PaintableTileAt(X, Y);
+    hoverTile_ = tile;
     RefreshHover();
   }
   const double fromX = std::exchange(lastX_, X);
