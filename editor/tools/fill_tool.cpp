@@ -26,7 +26,7 @@ void FillTool::Hover(int tile) {
 }
 
 ToolDescription FillTool::Description() const {
-  return {"fillAction", "Fill", QKeyCombination(Qt::Key_F),
+  return {"fillAction", "&Fill", QKeyCombination(Qt::Key_F),
           "Gives the clicked tile's region the other colour"};
 }
 

@@ -86,15 +86,15 @@ int ShapeTool::Constrained(int tile) const {
 ToolDescription ShapeTool::Description() const {
   switch (shape_) {
     case Shape::Line:
-      return {"lineAction", "Line", QKeyCombination(Qt::Key_L),
+      return {"lineAction", "&Line", QKeyCombination(Qt::Key_L),
               "Straight line from tile to tile; right button clears"};
     case Shape::Rectangle:
-      return {"rectangleAction", "Rectangle", QKeyCombination(Qt::Key_R),
+      return {"rectangleAction", "&Rectangle", QKeyCombination(Qt::Key_R),
               "Outline from corner to corner; right button clears"};
     case Shape::FilledRectangle:
       break;
   }
-  return {"filledRectangleAction", "Filled Rectangle", QKeyCombination(Qt::SHIFT, Qt::Key_R),
+  return {"filledRectangleAction", "Fille&d Rectangle", QKeyCombination(Qt::SHIFT, Qt::Key_R),
           "Area from corner to corner; right button clears"};
 }
 

@@ -51,14 +51,14 @@ void StrokeTool::Paint(std::span<const int> tiles) {
 ToolDescription StrokeTool::Description() const {
   switch (mode_) {
     case Mode::Toggle:
-      return {"togglePenAction", "Toggle Pen", QKeyCombination(Qt::Key_T),
+      return {"togglePenAction", "&Toggle Pen", QKeyCombination(Qt::Key_T),
               "Paints, or clears when the first tile is painted"};
     case Mode::Pen:
-      return {"penAction", "Pen", QKeyCombination(Qt::Key_B), "Paints; the right button clears"};
+      return {"penAction", "&Pen", QKeyCombination(Qt::Key_B), "Paints; the right button clears"};
     case Mode::Eraser:
       break;
   }
-  return {"eraserAction", "Eraser", QKeyCombination(Qt::Key_E), "Clears, with either button"};
+  return {"eraserAction", "&Eraser", QKeyCombination(Qt::Key_E), "Clears, with either button"};
 }
 
 }  // namespace quilvo

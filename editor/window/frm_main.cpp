@@ -20,6 +20,7 @@
 #include "editor/window/editor_style.h"
 #include "editor/window/file_flow.h"
 #include "editor/window/named.h"
+#include "editor/window/open_menu_keys.h"
 #include "editor/window/recent_menu.h"
 #include "editor/window/window_icon.h"
 
@@ -32,6 +33,7 @@ frmMain::frmMain(PackFiles& files, std::unique_ptr<Dialogs> dialogs)
   flow_ = std::make_unique<FileFlow>(files, *ComDlg, recentFiles_, *this);
   flow_->ShowLevel = [this](int j) { lvlScroller->setValue(j); };
   flow_->ShowNote = [this](const QString& note) { statusBar()->showMessage(note); };
+  new OpenMenuKeys(this);
   setAcceptDrops(true);  // a .8xp file dropped on the window is opened
   setFont(WindowFont());
   setWindowIcon(WindowIcon());
@@ -58,21 +60,21 @@ frmMain::~frmMain() {
 
 void frmMain::CreateFileMenu() {
   mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
-  QAction* newPack = NamedAction(this, "newAction", QStringLiteral("New"), {Qt::CTRL | Qt::Key_N});
-  f_Open = NamedAction(this, "f_Open", QStringLiteral("Open\u2026"), {Qt::CTRL | Qt::Key_O});
+  QAction* newPack = NamedAction(this, "newAction", QStringLiteral("&New"), {Qt::CTRL | Qt::Key_N});
+  f_Open = NamedAction(this, "f_Open", QStringLiteral("&Open\u2026"), {Qt::CTRL | Qt::Key_O});
   auto* recentMenu = new RecentMenu(recentFiles_, this);
-  f_Save = NamedAction(this, "f_Save", QStringLiteral("Save"), {Qt::CTRL | Qt::Key_S});
-  QAction* saveAs = NamedAction(this, "saveAsAction", QStringLiteral("Save As\u2026"),
+  f_Save = NamedAction(this, "f_Save", QStringLiteral("&Save"), {Qt::CTRL | Qt::Key_S});
+  QAction* saveAs = NamedAction(this, "saveAsAction", QStringLiteral("Save &As\u2026"),
                                 {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
   mnuFile->addActions({newPack, f_Open});
   mnuFile->addMenu(recentMenu);
   mnuFile->addActions({f_Save, saveAs});
   QMenu* exportMenu = Named(mnuFile->addMenu(QStringLiteral("&Export")), "exportMenu");
-  QAction* level = NamedAction(this, "exportLevelAction", QStringLiteral("Level as PNG\u2026"));
-  QAction* pack = NamedAction(this, "exportPackAction", QStringLiteral("Pack as PNG\u2026"));
+  QAction* level = NamedAction(this, "exportLevelAction", QStringLiteral("&Level as PNG\u2026"));
+  QAction* pack = NamedAction(this, "exportPackAction", QStringLiteral("&Pack as PNG\u2026"));
   exportMenu->addActions({level, pack});
   mnuFile->addSeparator();
-  QAction* quit = NamedAction(this, "quitAction", QStringLiteral("Quit"), {Qt::CTRL | Qt::Key_Q});
+  QAction* quit = NamedAction(this, "quitAction", QStringLiteral("&Quit"), {Qt::CTRL | Qt::Key_Q});
   mnuFile->addAction(quit);
   connect(newPack, &QAction::triggered, flow_.get(), &FileFlow::New);
   connect(f_Open, &QAction::triggered, this, &frmMain::f_Open_Click);
@@ -87,14 +89,16 @@ void frmMain::CreateFileMenu() {
 void frmMain::CreateEditMenu() {
   // The stack's own actions: greyed with nothing to do, their texts naming the step.
   QMenu* edit = Named(menuBar()->addMenu(QStringLiteral("&Edit")), "editMenu");
-  undoAction_ = Named(document_.UndoStack().createUndoAction(this), "undoAction");
+  undoAction_ =
+      Named(document_.UndoStack().createUndoAction(this, QStringLiteral("&Undo")), "undoAction");
   undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redoAction_ = Named(document_.UndoStack().createRedoAction(this), "redoAction");
+  redoAction_ =
+      Named(document_.UndoStack().createRedoAction(this, QStringLiteral("&Redo")), "redoAction");
   redoAction_->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addActions({undoAction_, redoAction_});
   edit->addSeparator();
-  QAction* goTo = NamedAction(this, "goToLevelAction", QStringLiteral("Go to Level\u2026"),
+  QAction* goTo = NamedAction(this, "goToLevelAction", QStringLiteral("&Go to Level\u2026"),
                               {Qt::CTRL | Qt::Key_G});
   edit->addAction(goTo);
   connect(goTo, &QAction::triggered, this, &frmMain::GoToLevel);
@@ -103,8 +107,8 @@ void frmMain::CreateEditMenu() {
 void frmMain::CreateHelpMenu() {
   QMenu* help = Named(menuBar()->addMenu(QStringLiteral("&Help")), "helpMenu");
   QAction* about =
-      Named(help->addAction(QStringLiteral("About Quilvo Level Editor")), "aboutAction");
-  QAction* aboutQt = Named(help->addAction(QStringLiteral("About Qt")), "aboutQtAction");
+      Named(help->addAction(QStringLiteral("&About Quilvo Level Editor")), "aboutAction");
+  QAction* aboutQt = Named(help->addAction(QStringLiteral("About &Qt")), "aboutQtAction");
   about->setMenuRole(QAction::AboutRole);
   aboutQt->setMenuRole(QAction::AboutQtRole);
   connect(about, &QAction::triggered, this, [this] { ShowAboutEditor(*ComDlg); });
@@ -134,11 +138,11 @@ void frmMain::CreateControls() {
   connect(lvlScroller, &QScrollBar::valueChanged, this, &frmMain::lvlScroller_Change);
   connect(lvlScroller, &QScrollBar::sliderMoved, this, &frmMain::lvlScroller_Change);
 
-  cmdAdd = Named(new QPushButton(QStringLiteral("Add"), client), "cmdAdd");
+  cmdAdd = Named(new QPushButton(QStringLiteral("&Add"), client), "cmdAdd");
   cmdAdd->setGeometry(TwipsRect(AddButtonBox));
   connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
 
-  cmdDelete = Named(new QPushButton(QStringLiteral("Delete"), client), "cmdDelete");
+  cmdDelete = Named(new QPushButton(QStringLiteral("&Delete"), client), "cmdDelete");
   cmdDelete->setGeometry(TwipsRect(DeleteButtonBox));
   connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
 

@@ -17,24 +17,25 @@ namespace quilvo {
 
 void frmMain::CreateLevelMenu() {
   QMenu* levelMenu = Named(menuBar()->addMenu(QStringLiteral("&Level")), "levelMenu");
-  QAction* add = NamedAction(this, "addLevelAction", QStringLiteral("Add Level"), {Qt::Key_Insert});
-  deleteAction_ = NamedAction(this, "deleteLevelAction", QStringLiteral("Delete Level"));
-  duplicateAction_ = NamedAction(this, "duplicateLevelAction", QStringLiteral("Duplicate Level"),
+  QAction* add =
+      NamedAction(this, "addLevelAction", QStringLiteral("&Add Level"), {Qt::Key_Insert});
+  deleteAction_ = NamedAction(this, "deleteLevelAction", QStringLiteral("&Delete Level"));
+  duplicateAction_ = NamedAction(this, "duplicateLevelAction", QStringLiteral("D&uplicate Level"),
                                  {Qt::CTRL | Qt::Key_D});
-  moveEarlierAction_ = NamedAction(this, "moveEarlierAction", QStringLiteral("Move Level Earlier"),
+  moveEarlierAction_ = NamedAction(this, "moveEarlierAction", QStringLiteral("Move Level &Earlier"),
                                    {Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp});
-  moveLaterAction_ = NamedAction(this, "moveLaterAction", QStringLiteral("Move Level Later"),
+  moveLaterAction_ = NamedAction(this, "moveLaterAction", QStringLiteral("Move Level La&ter"),
                                  {Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown});
-  QAction* clear = NamedAction(this, "clearLevelAction", QStringLiteral("Clear Level"));
-  QAction* invert = NamedAction(this, "invertLevelAction", QStringLiteral("Invert Level"));
-  copyAction_ = NamedAction(this, "copyLevelAction", QStringLiteral("Copy Level"),
+  QAction* clear = NamedAction(this, "clearLevelAction", QStringLiteral("&Clear Level"));
+  QAction* invert = NamedAction(this, "invertLevelAction", QStringLiteral("&Invert Level"));
+  copyAction_ = NamedAction(this, "copyLevelAction", QStringLiteral("C&opy Level"),
                             {Qt::CTRL | Qt::SHIFT | Qt::Key_C});
-  QAction* paste = NamedAction(this, "pasteLevelAction", QStringLiteral("Paste Level"),
+  QAction* paste = NamedAction(this, "pasteLevelAction", QStringLiteral("&Paste Level"),
                                {Qt::CTRL | Qt::SHIFT | Qt::Key_V});
   QAction* pasteAsNew =
-      NamedAction(this, "pasteAsNewLevelsAction", QStringLiteral("Paste as New Levels"),
+      NamedAction(this, "pasteAsNewLevelsAction", QStringLiteral("Paste as &New Levels"),
                   {Qt::CTRL | Qt::ALT | Qt::Key_V});
-  QAction* import = NamedAction(this, "importLevelsAction", QStringLiteral("Import Levels\u2026"));
+  QAction* import = NamedAction(this, "importLevelsAction", QStringLiteral("I&mport Levels\u2026"));
   levelMenu->addActions({add, deleteAction_, duplicateAction_});
   levelMenu->addSeparator();
   levelMenu->addActions({moveEarlierAction_, moveLaterAction_});
@@ -92,11 +93,11 @@ void frmMain::UpdateSelectionActions() {
   const auto name = [several](const char* one, const char* many) {
     return QString::fromLatin1(several ? many : one);
   };
-  deleteAction_->setText(name("Delete Level", "Delete Levels"));
-  duplicateAction_->setText(name("Duplicate Level", "Duplicate Levels"));
-  copyAction_->setText(name("Copy Level", "Copy Levels"));
-  moveEarlierAction_->setText(name("Move Level Earlier", "Move Levels Earlier"));
-  moveLaterAction_->setText(name("Move Level Later", "Move Levels Later"));
+  deleteAction_->setText(name("&Delete Level", "&Delete Levels"));
+  duplicateAction_->setText(name("D&uplicate Level", "D&uplicate Levels"));
+  copyAction_->setText(name("C&opy Level", "C&opy Levels"));
+  moveEarlierAction_->setText(name("Move Level &Earlier", "Move Levels &Earlier"));
+  moveLaterAction_->setText(name("Move Level La&ter", "Move Levels La&ter"));
   moveEarlierAction_->setEnabled(document_.SelectedLevels().front() > 0);
   moveLaterAction_->setEnabled(document_.SelectedLevels().back() < Levels().LastLevelIndex());
 }

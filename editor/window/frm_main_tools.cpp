@@ -40,7 +40,7 @@ void frmMain::CreateTools() {
     // Only where the tools' input goes: never while the caption is being typed.
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     action->setToolTip(QStringLiteral("%1 (%2)").arg(
-        action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+        PlainText(action->text()), action->shortcut().toString(QKeySequence::NativeText)));
     action->setStatusTip(QString::fromLatin1(tool.statusTip));
     connect(action, &QAction::toggled, this, [this, kind](bool checked) {
       if (checked) input_->ChooseTool(kind);

@@ -52,16 +52,16 @@ void frmMain::CreateViewMenu() {
   CreateOverview();
   QMenu* view = Named(menuBar()->addMenu(QStringLiteral("&View")), "viewMenu");
   QAction* overview = overviewDock_->toggleViewAction();
-  overview->setText(QStringLiteral("Level Overview"));
+  overview->setText(QStringLiteral("Level O&verview"));
   overview->setObjectName(QStringLiteral("levelOverviewAction"));
   view->addAction(overview);
   view->addSeparator();
-  zoomInAction_ = NamedAction(this, "zoomInAction", QStringLiteral("Zoom In"),
+  zoomInAction_ = NamedAction(this, "zoomInAction", QStringLiteral("Zoom &In"),
                               {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal});
   zoomOutAction_ =
-      NamedAction(this, "zoomOutAction", QStringLiteral("Zoom Out"), {Qt::CTRL | Qt::Key_Minus});
+      NamedAction(this, "zoomOutAction", QStringLiteral("Zoom &Out"), {Qt::CTRL | Qt::Key_Minus});
   actualSizeAction_ =
-      NamedAction(this, "actualSizeAction", QStringLiteral("Actual Size"), {Qt::CTRL | Qt::Key_0});
+      NamedAction(this, "actualSizeAction", QStringLiteral("&Actual Size"), {Qt::CTRL | Qt::Key_0});
   view->addActions({zoomInAction_, zoomOutAction_, actualSizeAction_});
   connect(zoomInAction_, &QAction::triggered, this, [this] { StepZoom(1); });
   connect(zoomOutAction_, &QAction::triggered, this, [this] { StepZoom(-1); });

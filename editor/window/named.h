@@ -22,4 +22,12 @@ inline QAction* NamedAction(QObject* parent, const char* name, const QString& te
   return action;
 }
 
+// A menu item's or button's text as it reads, without the & that marks its access key.
+inline QString PlainText(QString text) {
+  for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0;
+       i = text.indexOf(QLatin1Char('&'), i + 1))
+    text.remove(i, 1);  // of "&&", the second stays
+  return text;
+}
+
 }  // namespace quilvo

@@ -33,16 +33,21 @@ bool RecentMenu::ShownMissing(const QAction* action) {
 void RecentMenu::Fill() {
   clear();
   const QStringList files = files_.Files();
-  for (const QString& path : files) {
+  for (qsizetype n = 1; n <= files.size(); ++n) {
+    const QString& path = files[n - 1];
     const QFileInfo file(path);
-    // An & in a name is shown, not taken as the item's mnemonic.
-    QAction* item = addAction(file.fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+    // Numbered, the number its access key (the tenth's its 0); an & in a name is shown, not taken
+    // as the item's access key.
+    QString number = QString::number(n);
+    number.insert(number.size() - 1, QLatin1Char('&'));
+    QAction* item = addAction(number + QLatin1Char(' ') +
+                              file.fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
     item->setToolTip(PlainToolTip(QDir::toNativeSeparators(file.absolutePath())));
     item->setProperty(MissingProperty, !file.exists());
     connect(item, &QAction::triggered, this, [this, path] { emit FileChosen(path); });
   }
   if (!files.isEmpty()) addSeparator();
-  QAction* clearMenu = addAction(QStringLiteral("Clear Menu"));
+  QAction* clearMenu = addAction(QStringLiteral("&Clear Menu"));
   clearMenu->setObjectName(QStringLiteral("clearRecentAction"));
   clearMenu->setEnabled(!files.isEmpty());
   connect(clearMenu, &QAction::triggered, this, [this] { files_.Clear(); });

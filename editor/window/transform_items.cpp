@@ -17,14 +17,15 @@ QList<QAction*> AddTransformItems(QMenu& menu, PackDocument& document) {
     LevelTransform transform;
     const char* name;
     QKeyCombination key;
+    char accessKey;  // unique in the Level menu
   } items[] = {
-      {LevelTransform::ShiftUp, "shiftUpAction", Qt::ALT | Qt::SHIFT | Qt::Key_Up},
-      {LevelTransform::ShiftDown, "shiftDownAction", Qt::ALT | Qt::SHIFT | Qt::Key_Down},
-      {LevelTransform::ShiftLeft, "shiftLeftAction", Qt::ALT | Qt::SHIFT | Qt::Key_Left},
-      {LevelTransform::ShiftRight, "shiftRightAction", Qt::ALT | Qt::SHIFT | Qt::Key_Right},
-      {LevelTransform::MirrorLeftToRight, "mirrorLeftToRightAction", Qt::SHIFT | Qt::Key_H},
-      {LevelTransform::MirrorTopToBottom, "mirrorTopToBottomAction", Qt::SHIFT | Qt::Key_V},
-      {LevelTransform::RotateHalfTurn, "rotateHalfTurnAction", Qt::SHIFT | Qt::Key_T},
+      {LevelTransform::ShiftUp, "shiftUpAction", Qt::ALT | Qt::SHIFT | Qt::Key_Up, 'S'},
+      {LevelTransform::ShiftDown, "shiftDownAction", Qt::ALT | Qt::SHIFT | Qt::Key_Down, 'w'},
+      {LevelTransform::ShiftLeft, "shiftLeftAction", Qt::ALT | Qt::SHIFT | Qt::Key_Left, 'L'},
+      {LevelTransform::ShiftRight, "shiftRightAction", Qt::ALT | Qt::SHIFT | Qt::Key_Right, 'R'},
+      {LevelTransform::MirrorLeftToRight, "mirrorLeftToRightAction", Qt::SHIFT | Qt::Key_H, 'f'},
+      {LevelTransform::MirrorTopToBottom, "mirrorTopToBottomAction", Qt::SHIFT | Qt::Key_V, 'B'},
+      {LevelTransform::RotateHalfTurn, "rotateHalfTurnAction", Qt::SHIFT | Qt::Key_T, 'H'},
   };
   for (const auto& item : items) {
     // The shifts, then the mirrors and the turn.
@@ -32,7 +33,10 @@ QList<QAction*> AddTransformItems(QMenu& menu, PackDocument& document) {
         item.transform == LevelTransform::MirrorLeftToRight) {
       menu.addSeparator();
     }
-    QAction* action = Named(menu.addAction(TransformName(item.transform)), item.name);
+    // The step's name, with its access key marked.
+    QString text = TransformName(item.transform);
+    text.insert(text.indexOf(QLatin1Char(item.accessKey)), QLatin1Char('&'));
+    QAction* action = Named(menu.addAction(text), item.name);
     action->setShortcut(QKeySequence(item.key));
     if (item.key.keyboardModifiers() == Qt::ShiftModifier) {
       action->setShortcutContext(Qt::WidgetWithChildrenShortcut);

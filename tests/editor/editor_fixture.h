@@ -19,6 +19,7 @@
 #include "editor/views/cell_array.h"
 #include "editor/views/overlay_label.h"
 #include "editor/window/frm_main.h"
+#include "editor/window/named.h"
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -548,7 +548,7 @@ TEST_F(FileAndButtonsTest, ImportPutsAnotherPacksLevelsAfterTheCurrentOne) {
     EXPECT_EQ(levels().GetTile(level, tile), PaintedColour) << level;
   }
   EXPECT_EQ(levels().Caption(), "Mine");
-  EXPECT_EQ(Find<QAction>("undoAction")->text(), "Undo Import Levels");
+  EXPECT_EQ(PlainText(Find<QAction>("undoAction")->text()), "Undo Import Levels");
   ExpectCellsShowCurrentLevel();
   Find<QAction>("undoAction")->trigger();
   EXPECT_EQ(StateOf(levels()), before);

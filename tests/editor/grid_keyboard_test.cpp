@@ -161,7 +161,7 @@ TEST_F(GridKeyboardTest, TabReachesTheGridWhereTheArrowsAndSpacePaint) {
   QTest::keyRelease(Focus(), Qt::Key_Space);  // held: one press, which paints it again
   EXPECT_EQ(PaintedTiles(), (std::vector<int>{T(3, 4), T(3, 5)}));
   EXPECT_EQ(Stack().count(), 4);
-  EXPECT_EQ(Action("undoAction")->text(), "Undo Paint");
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), "Undo Paint");
   ExpectCellsShowCurrentLevel();
 }
 
@@ -199,7 +199,7 @@ TEST_F(GridKeyboardTest, TheArrowsKeepTheCursorInTheInterior) {
   CursorTo(T(3, 3));
   WithShiftHeld(Qt::Key_End, 1);
   EXPECT_EQ(Shown()[2], "..################");
-  EXPECT_EQ(Action("undoAction")->text(), "Undo Paint");
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), "Undo Paint");
 }
 
 // Shift and the arrows paint as a drag does, from the cursor's tile on: one step while Shift is
@@ -230,7 +230,7 @@ TEST_F(GridKeyboardTest, ShiftAndTheArrowsPaintAlongAsAStroke) {
     WithShiftHeld(Qt::Key_Right, 3);
     EXPECT_EQ(Shown()[1], c.after.substr(0, 5) + c.before.substr(5));
     EXPECT_EQ(Stack().index(), first + 1);
-    EXPECT_EQ(Action("undoAction")->text(), c.undoText);
+    EXPECT_EQ(PlainText(Action("undoAction")->text()), c.undoText);
     // The next is a step of its own, for the Toggle Pen from the colour of its own first tile.
     Key(Qt::Key_Right);
     WithShiftHeld(Qt::Key_Right, 30);
@@ -255,7 +255,7 @@ TEST_F(GridKeyboardTest, SpaceDrawsAShapeBetweenTwoTilesAndEscapeCancelsIt) {
   Key(Qt::Key_Space);
   EXPECT_EQ(PaintedTiles(), (std::vector<int>{T(2, 2), T(2, 3), T(3, 4), T(3, 5)}));
   EXPECT_TRUE(cells->Preview().none());
-  EXPECT_EQ(Action("undoAction")->text(), "Undo Line");
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), "Undo Line");
 
   Key(Qt::Key_R);
   Key(Qt::Key_Space);
@@ -276,7 +276,7 @@ TEST_F(GridKeyboardTest, SpaceDrawsAShapeBetweenTwoTilesAndEscapeCancelsIt) {
   Key(Qt::Key_F);
   Key(Qt::Key_Space);
   EXPECT_EQ(PaintedTiles().size(), std::size_t{InteriorTileCount});
-  EXPECT_EQ(Action("undoAction")->text(), "Undo Fill");
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), "Undo Fill");
 }
 
 }  // namespace

@@ -97,29 +97,29 @@ TEST_F(LevelMenuTest, ComesRightAfterEditWithItsItemsAndShortcuts) {
     const char* text;
     const char* shortcut;
   };
-  const Item items[] = {{"addLevelAction", "Add Level", "Ins"},
-                        {"deleteLevelAction", "Delete Level", ""},
-                        {"duplicateLevelAction", "Duplicate Level", "Ctrl+D"},
+  const Item items[] = {{"addLevelAction", "&Add Level", "Ins"},
+                        {"deleteLevelAction", "&Delete Level", ""},
+                        {"duplicateLevelAction", "D&uplicate Level", "Ctrl+D"},
                         {nullptr, "", ""},
-                        {"moveEarlierAction", "Move Level Earlier", "Ctrl+Shift+PgUp"},
-                        {"moveLaterAction", "Move Level Later", "Ctrl+Shift+PgDown"},
+                        {"moveEarlierAction", "Move Level &Earlier", "Ctrl+Shift+PgUp"},
+                        {"moveLaterAction", "Move Level La&ter", "Ctrl+Shift+PgDown"},
                         {nullptr, "", ""},
-                        {"clearLevelAction", "Clear Level", ""},
-                        {"invertLevelAction", "Invert Level", ""},
+                        {"clearLevelAction", "&Clear Level", ""},
+                        {"invertLevelAction", "&Invert Level", ""},
                         {nullptr, "", ""},
-                        {"copyLevelAction", "Copy Level", "Ctrl+Shift+C"},
-                        {"pasteLevelAction", "Paste Level", "Ctrl+Shift+V"},
-                        {"pasteAsNewLevelsAction", "Paste as New Levels", "Ctrl+Alt+V"},
-                        {"importLevelsAction", "Import Levels\u2026", ""},
+                        {"copyLevelAction", "C&opy Level", "Ctrl+Shift+C"},
+                        {"pasteLevelAction", "&Paste Level", "Ctrl+Shift+V"},
+                        {"pasteAsNewLevelsAction", "Paste as &New Levels", "Ctrl+Alt+V"},
+                        {"importLevelsAction", "I&mport Levels\u2026", ""},
                         {nullptr, "", ""},
-                        {"shiftUpAction", "Shift Up", "Alt+Shift+Up"},
-                        {"shiftDownAction", "Shift Down", "Alt+Shift+Down"},
-                        {"shiftLeftAction", "Shift Left", "Alt+Shift+Left"},
-                        {"shiftRightAction", "Shift Right", "Alt+Shift+Right"},
+                        {"shiftUpAction", "&Shift Up", "Alt+Shift+Up"},
+                        {"shiftDownAction", "Shift Do&wn", "Alt+Shift+Down"},
+                        {"shiftLeftAction", "Shift &Left", "Alt+Shift+Left"},
+                        {"shiftRightAction", "Shift &Right", "Alt+Shift+Right"},
                         {nullptr, "", ""},
-                        {"mirrorLeftToRightAction", "Mirror Left to Right", "Shift+H"},
-                        {"mirrorTopToBottomAction", "Mirror Top to Bottom", "Shift+V"},
-                        {"rotateHalfTurnAction", "Rotate Half a Turn", "Shift+T"}};
+                        {"mirrorLeftToRightAction", "Mirror Le&ft to Right", "Shift+H"},
+                        {"mirrorTopToBottomAction", "Mirror Top to &Bottom", "Shift+V"},
+                        {"rotateHalfTurnAction", "Rotate &Half a Turn", "Shift+T"}};
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), std::size(items));
   for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -258,7 +258,7 @@ TEST_F(LevelMenuTest, EachItemIsOneStepAtTheEndsAndLimitsOrARefusalThatAddsNone)
     ASSERT_EQ(after, StateOf(expected));
     ASSERT_NE(after, before);
     EXPECT_EQ(Stack().count(), 1);
-    EXPECT_EQ(Action("undoAction")->text(), c.undoText);
+    EXPECT_EQ(PlainText(Action("undoAction")->text()), c.undoText);
 
     Action("undoAction")->trigger();
     EXPECT_EQ(StateOf(levels()), before);

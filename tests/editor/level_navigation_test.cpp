@@ -169,7 +169,7 @@ TEST_F(NavigationTest, TheLevelMenuKeysWorkFromTheCaptionBox) {
     QTest::keyClick(caption, k.keys.key(), k.keys.keyboardModifiers());
     if (k.undoText) {
       EXPECT_EQ(Stack().count(), steps + 1);
-      EXPECT_EQ(Find<QAction>("undoAction")->text(), k.undoText);
+      EXPECT_EQ(PlainText(Find<QAction>("undoAction")->text()), k.undoText);
     } else {
       EXPECT_EQ(Stack().count(), steps);
     }
@@ -183,7 +183,7 @@ TEST_F(NavigationTest, TheLevelMenuKeysWorkFromTheCaptionBox) {
   scroller->setValue(0);
   caption->setFocus();
   QTest::keyClick(caption, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Find<QAction>("undoAction")->text(), "Undo Paste Level");
+  EXPECT_EQ(PlainText(Find<QAction>("undoAction")->text()), "Undo Paste Level");
   EXPECT_EQ(caption->text(), "Quilvo Level File");
 }
 

@@ -5,6 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/window/editor_settings.h"
+
+namespace {
+// Every test starts from no settings: a window one test closed must not size the next one's.
+class FreshSettings : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { quilvo::OpenSettings()->clear(); }
+};
+}  // namespace
+
 // Window tests run on Qt's offscreen platform unless another one is asked for, each process with
 // settings and state folders of its own, so that no test reads or leaves the user's.
 int main(int argc, char* argv[]) {
@@ -20,5 +29,6 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(format, QSettings::UserScope, home.path() + QStringLiteral("/config"));
   }
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
   return RUN_ALL_TESTS();
 }

@@ -94,7 +94,7 @@ TEST_F(OverviewTest, IsADockOnTheRightTitledLevelsThatTheViewMenuClosesAndBrings
   EXPECT_GE(dock->geometry().left(), window->centralWidget()->geometry().right());
 
   QAction* toggle = Find<QAction>("levelOverviewAction");
-  EXPECT_EQ(toggle->text(), "Level Overview");
+  EXPECT_EQ(toggle->text(), "Level O&verview");
   EXPECT_TRUE(toggle->isChecked());
   OpenPack(10);
   Document().SetSelection({2, 3, 4}, 3);
@@ -348,7 +348,7 @@ TEST_F(OverviewTest, KeysMoveThroughTheOverviewSelectAndDelete) {
   QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
   QTest::keyClick(view, Qt::Key_Delete);
   EXPECT_EQ(levels().LastLevelIndex(), 27);
-  EXPECT_EQ(Find<QAction>("undoAction")->text(), "Undo Delete Levels");
+  EXPECT_EQ(PlainText(Find<QAction>("undoAction")->text()), "Undo Delete Levels");
   EXPECT_EQ(window->focusWidget(), view);
 }
 
@@ -383,7 +383,7 @@ TEST_F(OverviewTest, KeepsTheCurrentLevelInView) {
 TEST_F(OverviewTest, GoToLevelAsksForANumberAndShowsThatLevel) {
   OpenPack(60);
   QAction* goTo = Find<QAction>("goToLevelAction");
-  EXPECT_EQ(goTo->text(), "Go to Level\u2026");
+  EXPECT_EQ(goTo->text(), "&Go to Level\u2026");
   EXPECT_EQ(goTo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
   scroller->setValue(4);
   dialogs->levelAnswers.push_back(12);

@@ -46,22 +46,24 @@ class SavingTest : public EditorTest {
     dialogs->saveAnswers.push_back(Choice(path));
     Find<QAction>("saveAsAction")->trigger();
   }
-  // The Open Recent menu as it shows: its items' texts, a missing file's with " (missing)".
+  // The Open Recent menu as it shows: its items' texts, numbered, a missing file's with "
+  // (missing)".
   std::vector<QString> RecentItems() {
     auto* menu = Find<RecentMenu>("recentMenu");
     emit menu->aboutToShow();
     std::vector<QString> items;
     for (QAction* action : menu->actions()) {
       if (action->isSeparator()) continue;
-      items.push_back(action->text() + (RecentMenu::ShownMissing(action)
-                                            ? QStringLiteral(" (missing)")
-                                            : QString()));
+      items.push_back(PlainText(action->text()) + (RecentMenu::ShownMissing(action)
+                                                       ? QStringLiteral(" (missing)")
+                                                       : QString()));
     }
     return items;
   }
   QAction* RecentItem(const QString& text) {
     for (QAction* action : Find<RecentMenu>("recentMenu")->actions()) {
-      if (action->text() == text) return action;
+      // By its file name, after its number.
+      if (PlainText(action->text()).section(QLatin1Char(' '), 1) == text) return action;
     }
     ADD_FAILURE() << "no recent item " << text.toStdString();
     return nullptr;
@@ -159,7 +161,7 @@ TEST_F(SavingTest, OpenRecentListsTheFilesOpenedAndSavedNewestFirst) {
   Open(dir / "B.8xp");
   SaveAs(dir / "C.8xp");
   Open(dir / "A.8xp");  // again: moves to the top, once
-  EXPECT_EQ(RecentItems(), (std::vector<QString>{"A.8xp", "C.8xp", "B.8xp", "Clear Menu"}));
+  EXPECT_EQ(RecentItems(), (std::vector<QString>{"1 A.8xp", "2 C.8xp", "3 B.8xp", "Clear Menu"}));
   EXPECT_EQ(RecentItem("A.8xp")->toolTip(), Q(dir.path()));
   EXPECT_TRUE(Find<QMenu>("recentMenu")->toolTipsVisible());
 
@@ -190,7 +192,7 @@ TEST_F(SavingTest, OpenRecentListsTheFilesOpenedAndSavedNewestFirst) {
   RecentFiles().Clear();
   WritePack(dir / "R&D.8xp", 0);
   Open(dir / "R&D.8xp");
-  EXPECT_EQ(RecentItems(), (std::vector<QString>{"R&&D.8xp", "Clear Menu"}));
+  EXPECT_EQ(RecentItems(), (std::vector<QString>{"1 R&D.8xp", "Clear Menu"}));
 }
 
 TEST_F(SavingTest, ARecentFileGoneIsGreyedAndChoosingItSaysSoAndTakesItOff) {
@@ -200,7 +202,8 @@ TEST_F(SavingTest, ARecentFileGoneIsGreyedAndChoosingItSaysSoAndTakesItOff) {
   Open(dir / "HERE.8xp");
   std::filesystem::remove(dir / "GONE.8xp");
   PressTile(30);
-  EXPECT_EQ(RecentItems(), (std::vector<QString>{"HERE.8xp", "GONE.8xp (missing)", "Clear Menu"}));
+  EXPECT_EQ(RecentItems(),
+            (std::vector<QString>{"1 HERE.8xp", "2 GONE.8xp (missing)", "Clear Menu"}));
 
   // Asked first, whatever the menu showed: a file that came back meanwhile is not opened over
   // unsaved changes when the question is cancelled.
@@ -223,7 +226,7 @@ TEST_F(SavingTest, ARecentFileGoneIsGreyedAndChoosingItSaysSoAndTakesItOff) {
   EXPECT_EQ(dialogs->messages, other.dialogs->messages);
   EXPECT_EQ(dialogs->questions.size(), 2u);
   EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
-  EXPECT_EQ(RecentItems(), (std::vector<QString>{"HERE.8xp", "Clear Menu"}));
+  EXPECT_EQ(RecentItems(), (std::vector<QString>{"1 HERE.8xp", "Clear Menu"}));
 
   // A file that is there opens as File > Open does, asking first about unsaved changes.
   dialogs->questions.clear();
@@ -257,7 +260,7 @@ TEST_F(SavingTest, WithoutUsableSettingsTheEditorWorksAndTheListLastsTheRun) {
   EXPECT_TRUE(dialogs->messages.empty());
   EXPECT_TRUE(dialogs->warnings.empty());
   EXPECT_FALSE(window->isWindowModified());
-  EXPECT_EQ(RecentItems(), (std::vector<QString>{"B.8xp", "A.8xp", "Clear Menu"}));
+  EXPECT_EQ(RecentItems(), (std::vector<QString>{"1 B.8xp", "2 A.8xp", "Clear Menu"}));
   EXPECT_TRUE(RecentFiles().Files().isEmpty());  // nothing kept for the next start
   std::filesystem::remove(settings);
 
@@ -297,7 +300,7 @@ TEST_F(SavingTest, AFifoAsTheSettingsFileNeverHoldsTheEditorUp) {
   EditorHarness started;  // reads the window's settings
   WritePack(dir / "A.8xp", 0);
   Open(dir / "A.8xp");
-  EXPECT_EQ(RecentItems(), (std::vector<QString>{"A.8xp", "Clear Menu"}));
+  EXPECT_EQ(RecentItems(), (std::vector<QString>{"1 A.8xp", "Clear Menu"}));
   EXPECT_TRUE(RecentFiles().Files().isEmpty());
   started.window->close();  // writes the window's settings
   EXPECT_TRUE(std::filesystem::is_fifo(settings));

@@ -529,7 +529,7 @@ TEST_F(SelectionTest, EachOperationOnASelectionIsOneStepOrARefusal) {
     const PackState after = StateOf(levels());
     ASSERT_EQ(after, StateOf(expected));
     EXPECT_EQ(Document().UndoStack().count(), 1);
-    EXPECT_EQ(Action("undoAction")->text(), c.undoText);
+    EXPECT_EQ(PlainText(Action("undoAction")->text()), c.undoText);
 
     scroller->setValue(0);  // wherever the user goes, undo and redo give back their levels
     Action("undoAction")->trigger();
@@ -558,7 +558,7 @@ TEST_F(SelectionTest, TheItemsSayWhenTheyActOnSeveralLevels) {
     for (const auto& [name, text] : items) {
       QString expected = QString::fromLatin1(text);
       if (several) expected.replace(QStringLiteral("Level"), QStringLiteral("Levels"));
-      EXPECT_EQ(Action(name)->text(), expected) << name;
+      EXPECT_EQ(PlainText(Action(name)->text()), expected) << name;
     }
   };
   expectTexts(false);

@@ -275,7 +275,7 @@ TEST_P(ToolCaseTest, GivesTheBoardAndUndoesAndRedoesIt) {
   ExpectCellsShowCurrentLevel();
   EXPECT_TRUE(cells->Preview().none());
   ASSERT_EQ(Stack().index(), first + c.steps);
-  EXPECT_EQ(Action("undoAction")->text(), c.undoText);
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), c.undoText);
 
   for (int i = 0; i < c.steps; ++i) Stack().undo();
   EXPECT_EQ(Shown(), c.before);
@@ -476,13 +476,13 @@ TEST_F(ToolsTest, TheToolsMenuAndToolBarShowOneActiveToolWithItsKey) {
     const char* text;
     const char* key;
   };
-  const Item items[] = {{"togglePenAction", "Toggle Pen", "T"},
-                        {"penAction", "Pen", "B"},
-                        {"eraserAction", "Eraser", "E"},
-                        {"lineAction", "Line", "L"},
-                        {"rectangleAction", "Rectangle", "R"},
-                        {"filledRectangleAction", "Filled Rectangle", "Shift+R"},
-                        {"fillAction", "Fill", "F"}};
+  const Item items[] = {{"togglePenAction", "&Toggle Pen", "T"},
+                        {"penAction", "&Pen", "B"},
+                        {"eraserAction", "&Eraser", "E"},
+                        {"lineAction", "&Line", "L"},
+                        {"rectangleAction", "&Rectangle", "R"},
+                        {"filledRectangleAction", "Fille&d Rectangle", "Shift+R"},
+                        {"fillAction", "&Fill", "F"}};
   QMenu* menu = Find<QMenu>("toolsMenu");
   EXPECT_EQ(menu->title(), "&Tools");
   const QList<QAction*> bar = window->menuBar()->actions();
@@ -497,7 +497,8 @@ TEST_F(ToolsTest, TheToolsMenuAndToolBarShowOneActiveToolWithItsKey) {
     EXPECT_EQ(action, Action(items[i].name));
     EXPECT_EQ(action->text(), items[i].text);
     EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(items[i].key)));
-    EXPECT_EQ(action->toolTip(), QStringLiteral("%1 (%2)").arg(items[i].text, items[i].key));
+    EXPECT_EQ(action->toolTip(),
+              QStringLiteral("%1 (%2)").arg(PlainText(items[i].text), items[i].key));
     EXPECT_TRUE(action->isCheckable());
     EXPECT_FALSE(action->icon().isNull());
     EXPECT_TRUE(action->icon().availableSizes().contains(QSize(16, 16)));

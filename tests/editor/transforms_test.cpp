@@ -92,7 +92,7 @@ TEST_F(TransformsTest, EachItemIsOneStepNamedAfterItThatUndoesAndRedoes) {
     EXPECT_EQ(Shown(), c.after);
     EXPECT_EQ(levels().GetTile(1, 0), PaintedColour);
     EXPECT_EQ(Stack().index(), steps + 1);
-    EXPECT_EQ(Action("undoAction")->text(), c.undoText);
+    EXPECT_EQ(PlainText(Action("undoAction")->text()), c.undoText);
     ExpectCellsShowCurrentLevel();
     const PackState after = StateOf(levels());
 
@@ -133,7 +133,7 @@ TEST_F(TransformsTest, TheKeysTransformWhereTheLevelIsDrawn) {
     p.focus->setFocus();
     QTest::keyClick(p.focus, p.key, p.modifiers);
     EXPECT_EQ(Stack().count(), steps + 1);
-    EXPECT_EQ(Action("undoAction")->text(), p.undoText);
+    EXPECT_EQ(PlainText(Action("undoAction")->text()), p.undoText);
   }
   EXPECT_TRUE(caption->text().startsWith("Quilvo Level File"));
   EXPECT_EQ(caption->text().size(), 18);
@@ -189,7 +189,7 @@ TEST_F(TransformsTest, TheDocumentTransformsAListOfLevelsInOneStep) {
 
   EXPECT_TRUE(document.TransformLevels({3, 0, 1, 0}, LevelTransform::MirrorLeftToRight));
   EXPECT_EQ(Stack().count(), 1);
-  EXPECT_EQ(Action("undoAction")->text(), "Undo Mirror Left to Right");
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), "Undo Mirror Left to Right");
   EXPECT_EQ(levels().CurrentLevel(), 1);
   EXPECT_EQ(levels().Level(0), MirroredLeftToRight(board));
   EXPECT_EQ(levels().Level(1), BlankLevel());

@@ -97,7 +97,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepThatUndoesAndRedoesExactly) {
     const PackState after = StateOf(t.levels());
     ASSERT_NE(after, before);
     EXPECT_EQ(t.Stack().count(), steps + 1);
-    EXPECT_EQ(t.Action("undoAction")->text(), c.undoText);
+    EXPECT_EQ(PlainText(t.Action("undoAction")->text()), c.undoText);
 
     t.Undo();
     EXPECT_EQ(StateOf(t.levels()), before);
@@ -125,7 +125,7 @@ TEST_F(UndoTest, RefusedCommandsAndPressesThatChangeNothingAddNoStep) {
   EXPECT_EQ(Stack().count(), 0);
   EXPECT_FALSE(Action("undoAction")->isEnabled());
   EXPECT_FALSE(Action("redoAction")->isEnabled());
-  EXPECT_EQ(Action("undoAction")->text(), "Undo");
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), "Undo");
 }
 
 // A drag that the wheel carries onto another level paints a step on each level; undoing both gives

@@ -50,8 +50,8 @@ TEST_F(WindowTest, PlacesEveryControlAtItsTwipGeometry) {
     EXPECT_EQ(cells->Width(i), 375);
     EXPECT_EQ(cells->Height(i), 375);
   }
-  EXPECT_EQ(add->text(), "Add");
-  EXPECT_EQ(remove->text(), "Delete");
+  EXPECT_EQ(add->text(), "&Add");  // Alt+A, shown as "Add"
+  EXPECT_EQ(remove->text(), "&Delete");
 }
 
 TEST_F(WindowTest, StacksTheOverlayAboveTheCellsAndKeepsItsPlaceOnResize) {
@@ -73,14 +73,14 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
     const char* text;
     const char* shortcut;
   };
-  const Item items[] = {{"newAction", "New", "Ctrl+N"},
-                        {"f_Open", "Open\u2026", "Ctrl+O"},
+  const Item items[] = {{"newAction", "&New", "Ctrl+N"},
+                        {"f_Open", "&Open\u2026", "Ctrl+O"},
                         {"recentMenu", "Open &Recent", ""},
-                        {"f_Save", "Save", "Ctrl+S"},
-                        {"saveAsAction", "Save As\u2026", "Ctrl+Shift+S"},
+                        {"f_Save", "&Save", "Ctrl+S"},
+                        {"saveAsAction", "Save &As\u2026", "Ctrl+Shift+S"},
                         {"exportMenu", "&Export", ""},
                         {nullptr, "", ""},
-                        {"quitAction", "Quit", "Ctrl+Q"}};
+                        {"quitAction", "&Quit", "Ctrl+Q"}};
   const QList<QAction*> actions = file->actions();
   ASSERT_EQ(actions.size(), std::size(items));
   for (qsizetype i = 0; i < actions.size(); ++i) {

@@ -42,14 +42,14 @@ TEST_F(ZoomTest, TheViewMenuComesBeforeHelpWithItsItemsAndShortcuts) {
   EXPECT_TRUE(items[0]->isCheckable());
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_EQ(items[2], Action("zoomInAction"));
-  EXPECT_EQ(items[2]->text(), "Zoom In");
+  EXPECT_EQ(items[2]->text(), "Zoom &In");
   EXPECT_EQ(items[2]->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                                         QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
   EXPECT_EQ(items[3], Action("zoomOutAction"));
-  EXPECT_EQ(items[3]->text(), "Zoom Out");
+  EXPECT_EQ(items[3]->text(), "Zoom &Out");
   EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
   EXPECT_EQ(items[4], Action("actualSizeAction"));
-  EXPECT_EQ(items[4]->text(), "Actual Size");
+  EXPECT_EQ(items[4]->text(), "&Actual Size");
   EXPECT_EQ(items[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
