@@ -9,6 +9,7 @@
 #include "editor/document/commands/delete_levels_command.h"
 #include "editor/document/commands/insert_levels_command.h"
 #include "editor/document/commands/paint_tiles_command.h"
+#include "editor/document/commands/reload_pack_command.h"
 #include "editor/document/commands/reorder_levels_command.h"
 #include "editor/document/commands/replace_level_command.h"
 #include "editor/document/commands/transform_levels_command.h"
@@ -38,6 +39,11 @@ void PackDocument::ReplacePack(LevelSet levels, const QString& path) {
   levels_ = std::move(levels);
   SetFilePath(path);
   Replaced();
+}
+
+void PackDocument::ReloadPack(LevelSet levels) {
+  Perform(std::make_unique<ReloadPackCommand>(*this, std::move(levels)));
+  undoStack_.setClean();
 }
 
 void PackDocument::MarkSaved(const QString& path) {

@@ -69,6 +69,10 @@ class PackDocument : public QObject {
   // Replaces the whole pack, as opening a file does: its levels, with the level they make current,
   // belonging to path (empty: no file), with nothing to undo and unmodified.
   void ReplacePack(LevelSet levels, const QString& path);
+  // The pack's file as read again, in place of the pack, as the step "Reload" that gives back the
+  // pack as it was; the level shown and the selected levels stay where they still are. The pack
+  // is then its file's again: unmodified. No step when the file holds the pack as it is.
+  void ReloadPack(LevelSet levels);
   // The pack was written to path, which it now belongs to: unmodified.
   void MarkSaved(const QString& path);
   // The pack counts as modified until it is saved, whatever is undone: its file is not what it

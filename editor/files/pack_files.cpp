@@ -62,6 +62,17 @@ ReadResult PackFiles::Open(const QString& path) {
   return result;
 }
 
+ReadResult PackFiles::Reload() {
+  const QString path = document_.FilePath();
+  LevelSet levels = document_.Levels();
+  FileIdentity identity;
+  ReadResult result = Read(path, levels, &identity);
+  if (result.outcome != ReadResult::Outcome::Done) return result;
+  document_.ReloadPack(std::move(levels));
+  watch_.Watch(path, identity);
+  return result;
+}
+
 FileError PackFiles::Save(const QString& path, const QString& title) {
   FileIdentity written;
   if (FileError error =

@@ -46,6 +46,10 @@ class PackFiles : public QObject {
   // Reads the pack at path in place of the document's: level 0 current, nothing to undo,
   // unmodified. A file that cannot be read or holds no pack changes nothing.
   ReadResult Open(const QString& path);
+  // Reads the pack's file again in its place, as one step that gives back the pack as it was
+  // (PackDocument::ReloadPack): then unmodified. A file that cannot be read or holds no pack
+  // changes nothing.
+  ReadResult Reload();
   // Writes the pack to path as the program that the file title names; the pack is then
   // unmodified and belongs to path. On failure nothing changes.
   [[nodiscard]] FileError Save(const QString& path, const QString& title);

@@ -121,7 +121,7 @@ OutsideChangeAnswer QtDialogs::AskAboutOutsideChange(const QString& text, Outsid
   ShowAsText(box);
   QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::AcceptRole);
   QPushButton* keep = box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
-  box.setDefaultButton(change == OutsideChange::Changed ? reload : keep);
+  box.setDefaultButton(keep);  // Enter never discards the changes made here
   box.setEscapeButton(keep);
   box.exec();
   return box.clickedButton() == reload ? OutsideChangeAnswer::Reload : OutsideChangeAnswer::Keep;

@@ -24,7 +24,7 @@ enum class SaveChangesAnswer { Save, Discard, Cancel };
 // The answers to the question about a recovery copy left by an editor no longer running.
 enum class RecoveryAnswer { Recover, Discard, NotNow };
 // What another program did to the pack's file, and the answers to that.
-enum class OutsideChange { Changed, ChangedUnderUnsavedChanges, Removed };
+enum class OutsideChange { ChangedUnderUnsavedChanges, Removed };
 enum class OutsideChangeAnswer { Reload, Keep };
 // The answers before Save writes over a file that another program changed.
 enum class ReplaceAnswer { Replace, SaveAs, Cancel };
@@ -53,7 +53,7 @@ class Dialogs {
   // A question titled like the window, with Recover (the default), Discard and Not Now.
   virtual RecoveryAnswer AskToRecover(const QString& question) = 0;
   // Tells what another program did to the pack's file: a question with Reload and Keep after a
-  // change (Reload the default, Keep when reloading would discard unsaved changes), a warning with
+  // change under unsaved changes (Keep the default), a warning with
   // OK, which keeps the pack, after a removal.
   virtual OutsideChangeAnswer AskAboutOutsideChange(const QString& text, OutsideChange change) = 0;
   // A warning question with Replace, Save As... and Cancel (the default).

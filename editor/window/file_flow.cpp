@@ -314,24 +314,46 @@ void FileFlow::TellOutsideChange() {
     files_.KeepDespiteOutsideChange();
     return;
   }
-  const bool unsaved = document_.IsModified();
-  const QString text =
-      unsaved ? QStringLiteral(
-                    "%1 was changed by another program. Reload it? Reloading discards "
-                    "the unsaved changes made here.")
-                    .arg(name)
-              : QStringLiteral("%1 was changed by another program. Reload it?").arg(name);
+  // With nothing here to lose, the file is taken as it now is, without a question; a reload,
+  // asked for or not, is one step that Undo takes back.
+  if (!document_.IsModified()) {
+    if (Reload()) {
+      ShowNote(QStringLiteral("%1 was reloaded: another program changed it").arg(name));
+    }
+    return;
+  }
   switch (dialogs_.AskAboutOutsideChange(
-      text, unsaved ? OutsideChange::ChangedUnderUnsavedChanges : OutsideChange::Changed)) {
+      QStringLiteral("%1 was changed by another program. Reload it? Reloading discards the "
+                     "unsaved changes made here.")
+          .arg(name),
+      OutsideChange::ChangedUnderUnsavedChanges)) {
     case OutsideChangeAnswer::Reload:
-      OpenFile(document_.FilePath());
-      // A file that could not be read leaves the pack as it was, and different from the file.
-      if (files_.FileChangedOnDisk()) files_.KeepDespiteOutsideChange();
+      Reload();
       return;
     case OutsideChangeAnswer::Keep:
       files_.KeepDespiteOutsideChange();
       return;
   }
+}
+
+bool FileFlow::Reload() {
+  const ReadResult result = files_.Reload();
+  switch (result.outcome) {
+    case ReadResult::Outcome::Unreadable:
+      dialogs_.ShowMessage(result.message, EditorTitle);
+      break;
+    case ReadResult::Outcome::NotAPack:
+      ShowNotAPack(document_.FilePath(), result.message);
+      break;
+    case ReadResult::Outcome::Refused:  // a reload replaces the pack, so it is never refused
+    case ReadResult::Outcome::Done:
+      // A damaged file is read all the same, and the user is told.
+      if (!result.message.isEmpty()) dialogs_.ShowWarning(result.message, EditorTitle);
+      return true;
+  }
+  // A file that could not be read leaves the pack as it was, and different from the file.
+  files_.KeepDespiteOutsideChange();
+  return false;
 }
 
 void FileFlow::ShowRecoveryFailure(const QString& message) {

@@ -73,6 +73,9 @@ class FileFlow : public QObject {
   void ShowRecoveryFailure(const QString& message);
   void TellOutsideChangeSoon();
   void TellOutsideChange();
+  // Reads the pack's file again as one step; a file that cannot be read is reported, and leaves
+  // the pack modified. False then.
+  bool Reload();
 
   PackFiles& files_;
   PackDocument& document_;

@@ -1,6 +1,8 @@
-// The pack's file changed by another program: told once, while the window is active, and never
-// for the editor's own saves.
+// The pack's file changed by another program: reloaded at once when nothing here is unsaved, told
+// once otherwise, while the window is active, and never for the editor's own saves. A reload is
+// one step that Undo takes back.
 #include <QAction>
+#include <QStatusBar>
 #include <QTest>
 
 #include <poll.h>
@@ -17,6 +19,7 @@
 #include "editor_fixture.h"
 #include "formats/level_pack.h"
 #include "formats/pack_file.h"
+#include "numbered_pack.h"
 #include "temp_dir.h"
 
 namespace quilvo::testing {
@@ -26,8 +29,9 @@ namespace fs = std::filesystem;
 
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-std::vector<std::uint8_t> PackBytes(const std::string& caption) {
-  LevelSet levels;
+// A pack of so many numbered levels (numbered_pack.h) with the caption.
+std::vector<std::uint8_t> PackBytes(const std::string& caption, int levelCount = 1) {
+  LevelSet levels = NumberedPack(levelCount);
   levels.SetCaption(caption);
   const TempDir scratch;
   EXPECT_EQ(WritePackFile(scratch / "LEVELS1.8xp", "LEVELS1.8xp", levels), std::nullopt);
@@ -95,8 +99,6 @@ class Racer {
   std::thread thread_;
 };
 
-const Told Changed{"LEVELS1.8xp was changed by another program. Reload it?",
-                   OutsideChange::Changed};
 const Told ChangedUnderChanges{
     "LEVELS1.8xp was changed by another program. Reload it? Reloading discards the unsaved "
     "changes made here.",
@@ -116,11 +118,26 @@ class FileWatchTest : public EditorTest {
   }
 
   // What a build script does: the file rewritten where it is.
-  void Rewrite(const std::string& text) { WriteBytes(path_, PackBytes(text)); }
+  void Rewrite(const std::string& text, int levelCount = 1) {
+    WriteBytes(path_, PackBytes(text, levelCount));
+  }
   // What another editor's safe save does: a new file renamed over it.
   void Replace(const std::string& text) {
     WriteBytes(dir / "other.tmp", PackBytes(text));
     ASSERT_EQ(std::rename((dir / "other.tmp").c_str(), path_.c_str()), 0);
+  }
+  // Reloaded, without a question, as the status bar says.
+  bool WaitUntilReloaded(const char* text) {
+    const std::size_t told = dialogs->outsideChanges.size();
+    const QString note = QStringLiteral("%1 was reloaded: another program changed it")
+                             .arg(window->Document().FileName());
+    const bool reloaded = QTest::qWaitFor(
+        [&] { return window->statusBar()->currentMessage() == note && caption->text() == text; },
+        3000);
+    EXPECT_EQ(dialogs->outsideChanges.size(), told);
+    EXPECT_FALSE(window->isWindowModified());
+    window->statusBar()->clearMessage();
+    return reloaded;
   }
   bool WaitUntilTold(std::size_t count) {
     return QTest::qWaitFor([&] { return dialogs->outsideChanges.size() >= count; }, 3000) &&
@@ -138,22 +155,88 @@ class FileWatchTest : public EditorTest {
   const fs::path path_ = dir / "LEVELS1.8xp";
 };
 
-TEST_F(FileWatchTest, AnOutsideRewriteIsToldOnceAndReloadShowsIt) {
+// What git checkout does to a pack with nothing unsaved: the file rewritten, reloaded at once. The
+// level shown stays shown, the last one when the file is now shorter, and so do the selected
+// levels still there, the zoom and the tool; Undo gives back the pack as it was, which its file no
+// longer is.
+TEST_F(FileWatchTest, AnOutsideRewriteWithNothingUnsavedIsReloadedAsOneStep) {
+  struct Case {
+    int levelsBefore, current;
+    std::vector<int> selected;
+    int levelsAfter;
+    std::vector<int> selectedAfter;
+  };
+  const Case cases[] = {{5, 2, {1, 2, 4}, 5, {1, 2, 4}},  // the same length
+                        {5, 3, {3, 4}, 2, {1}},           // shorter: the last level
+                        {3, 1, {1, 2}, 8, {1, 2}}};       // longer
+  Find<QAction>("zoomInAction")->trigger();
+  Find<QAction>("lineAction")->trigger();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.levelsBefore << " levels to " << c.levelsAfter);
+    WriteBytes(path_, PackBytes("Before", c.levelsBefore));
+    window->OpenFile(Q(path_));
+    window->Document().SetSelection(c.selected, c.current);
+    const LevelSet before = levels();
+    Rewrite("After", c.levelsAfter);
+    ASSERT_TRUE(WaitUntilReloaded("After"));
+    EXPECT_EQ(window->Document().LevelCount(), c.levelsAfter);
+    EXPECT_EQ(window->Document().CurrentLevel(), std::min(c.current, c.levelsAfter - 1));
+    EXPECT_EQ(window->Document().SelectedLevels(), c.selectedAfter);
+    EXPECT_EQ(scroller->value(), window->Document().CurrentLevel());
+    EXPECT_EQ(window->Zoom(), 150);
+    EXPECT_TRUE(Find<QAction>("lineAction")->isChecked());
+    EXPECT_EQ(PlainText(Find<QAction>("undoAction")->text()), "Undo Reload");
+
+    Find<QAction>("undoAction")->trigger();
+    EXPECT_EQ(caption->text(), "Before");
+    EXPECT_EQ(window->Document().LevelCount(), c.levelsBefore);
+    for (int j = 0; j < c.levelsBefore; ++j) EXPECT_EQ(levels().Level(j), before.Level(j)) << j;
+    EXPECT_EQ(window->Document().CurrentLevel(), c.current);
+    EXPECT_TRUE(window->isWindowModified());
+    Find<QAction>("redoAction")->trigger();
+    EXPECT_EQ(caption->text(), "After");
+    EXPECT_FALSE(window->isWindowModified());
+  }
+}
+
+TEST_F(FileWatchTest, AFileRewrittenAsItWasLeavesNothingToUndo) {
+  Rewrite("First");
+  ASSERT_TRUE(WaitUntilReloaded("First"));
+  EXPECT_FALSE(Find<QAction>("undoAction")->isEnabled());
+}
+
+// With unsaved changes the question stays: Reload is a step too, Keep leaves the pack modified.
+TEST_F(FileWatchTest, AnOutsideRewriteUnderUnsavedChangesAsksAndReloadIsOneStep) {
+  ClickTile(30);
   dialogs->outsideChangeAnswers.push_back(OutsideChangeAnswer::Reload);
   Rewrite("Second");
   ASSERT_TRUE(WaitUntilTold(1));
-  EXPECT_EQ(dialogs->outsideChanges[0], Changed);
+  EXPECT_EQ(dialogs->outsideChanges[0], ChangedUnderChanges);
   EXPECT_EQ(caption->text(), "Second");
+  EXPECT_EQ(levels().GetTile(0, 30), BlankColour);
   EXPECT_FALSE(window->isWindowModified());
-  Settle();
-  EXPECT_EQ(dialogs->outsideChanges.size(), 1u);
+  Find<QAction>("undoAction")->trigger();
+  EXPECT_EQ(caption->text(), "First");
+  EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
+  EXPECT_TRUE(window->isWindowModified());
 
   // A later change is told again; Keep leaves the pack and marks it modified.
   Rewrite("Third");
   ASSERT_TRUE(WaitUntilTold(2));
+  EXPECT_EQ(caption->text(), "First");
+  Find<QAction>("redoAction")->trigger();
   EXPECT_EQ(caption->text(), "Second");
   EXPECT_TRUE(window->isWindowModified());
   EXPECT_EQ(window->windowTitle(), "LEVELS1.8xp[*] \u2014 Quilvo Level Editor");
+}
+
+// A file that can no longer be read is said so, and the pack stays, modified.
+TEST_F(FileWatchTest, AFileThatCannotBeReadAgainLeavesThePackModified) {
+  WriteBytes(path_, {'n', 'o', 't'});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs->messages.empty(); }, 3000));
+  EXPECT_EQ(dialogs->messages[0].text, "Invalid File! Please only open Quilvo level files.");
+  EXPECT_EQ(caption->text(), "First");
+  EXPECT_TRUE(window->isWindowModified());
 }
 
 TEST_F(FileWatchTest, KeepingUnsavedChangesMakesTheNextSaveAskBeforeReplacingTheNewerFile) {
@@ -197,7 +280,7 @@ TEST_F(FileWatchTest, KeepingUnsavedChangesMakesTheNextSaveAskBeforeReplacingThe
 
   // The watch is on the file that replaced the first one.
   Rewrite("Again");
-  EXPECT_TRUE(WaitUntilTold(2));
+  EXPECT_TRUE(WaitUntilReloaded("Again"));
 }
 
 TEST_F(FileWatchTest, AnOutsideDeleteIsToldAndSaveWritesTheFileAgain) {
@@ -213,7 +296,7 @@ TEST_F(FileWatchTest, AnOutsideDeleteIsToldAndSaveWritesTheFileAgain) {
   EXPECT_FALSE(window->isWindowModified());
 
   Rewrite("Back");
-  EXPECT_TRUE(WaitUntilTold(2));
+  EXPECT_TRUE(WaitUntilReloaded("Back"));
 }
 
 TEST_F(FileWatchTest, TheEditorsOwnSavesRaiseNoQuestion) {
@@ -234,8 +317,7 @@ TEST_F(FileWatchTest, TheEditorsOwnSavesRaiseNoQuestion) {
   Settle();
   EXPECT_TRUE(dialogs->outsideChanges.empty());
   WriteBytes(moved, PackBytes("Watched"));
-  ASSERT_TRUE(WaitUntilTold(1));
-  EXPECT_TRUE(dialogs->outsideChanges[0].text.startsWith("MOVED.8xp was changed"));
+  EXPECT_TRUE(WaitUntilReloaded("Watched"));
 }
 
 TEST_F(FileWatchTest, AChangeIsToldOnceTheWindowIsActiveAndNotInAStroke) {
@@ -245,20 +327,21 @@ TEST_F(FileWatchTest, AChangeIsToldOnceTheWindowIsActiveAndNotInAStroke) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   Rewrite("Second");
   Settle();
-  EXPECT_TRUE(dialogs->outsideChanges.empty());
+  EXPECT_EQ(caption->text(), "First");
   window->activateWindow();
-  ASSERT_TRUE(WaitUntilTold(1));
+  ASSERT_TRUE(WaitUntilReloaded("Second"));
 
   PressTile(30);  // held
   Rewrite("Third");
   Settle();
-  EXPECT_EQ(dialogs->outsideChanges.size(), 1u);
+  EXPECT_TRUE(dialogs->outsideChanges.empty());
   Release(TileX(30), TileY(30));
-  ASSERT_TRUE(WaitUntilTold(2));
-  EXPECT_EQ(dialogs->outsideChanges[1], ChangedUnderChanges);
+  ASSERT_TRUE(WaitUntilTold(1));
+  EXPECT_EQ(dialogs->outsideChanges[0], ChangedUnderChanges);
 }
 
-TEST_F(FileWatchTest, AFileReplacedAtAnyMomentAfterTheSaveIsToldAsAnotherProgramsChange) {
+// Their file, not the save's, is what the editor then shows; Undo gives back the pack saved.
+TEST_F(FileWatchTest, AFileReplacedAtAnyMomentAfterTheSaveIsReloadedAsAnotherProgramsChange) {
   for (const auto pause : {std::chrono::microseconds(0), std::chrono::microseconds(1000)}) {
     SCOPED_TRACE(pause.count());
     WriteBytes(path_, PackBytes("First"));
@@ -273,13 +356,11 @@ TEST_F(FileWatchTest, AFileReplacedAtAnyMomentAfterTheSaveIsToldAsAnotherProgram
       ASSERT_TRUE(racer.WaitForReplacements(1));
     }
     EXPECT_EQ(ReadBytes(path_), theirs);
-    ASSERT_TRUE(WaitUntilTold(1));
-    EXPECT_EQ(dialogs->outsideChanges[0], Changed);
-    // Kept: the pack is not the file's, so Quit would ask and Save asks first.
+    ASSERT_TRUE(WaitUntilReloaded("Theirs"));
+    Find<QAction>("undoAction")->trigger();
+    EXPECT_EQ(caption->text(), "First");
+    EXPECT_EQ(levels().GetTile(0, 30), PaintedColour);
     EXPECT_TRUE(window->isWindowModified());
-    Save();
-    EXPECT_EQ(dialogs->replaceQuestions.size(), 1u);
-    EXPECT_EQ(ReadBytes(path_), theirs);
   }
 }
 

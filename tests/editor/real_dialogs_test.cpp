@@ -153,7 +153,7 @@ TEST_F(RealDialogsTest, MessagesShowMarkupInANameAsText) {
       [&] { dialogs.ShowWarning(name, EditorTitle); },
       [&] { dialogs.AskToSaveChanges(name); },
       [&] { dialogs.AskToRecover(name); },
-      [&] { dialogs.AskAboutOutsideChange(name, OutsideChange::Changed); },
+      [&] { dialogs.AskAboutOutsideChange(name, OutsideChange::ChangedUnderUnsavedChanges); },
       [&] { dialogs.AskToReplaceNewerFile(name); },
   };
   for (const auto& show : shows) {
