@@ -1,7 +1,7 @@
 // The level overview at the largest pack, through the real window: Open and a stroke's moves with
 // the overview shown and hidden, the commands on 100 selected levels, a drag of 100 thumbnails,
-// and the overview's memory. Each action's time includes processing the events it leaves behind,
-// so its repaint is counted.
+// the reload of a file another program changed, and the overview's memory. Each action's time
+// includes processing the events it leaves behind, so its repaint is counted.
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
@@ -13,6 +13,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -63,6 +64,8 @@ class OverviewWindow {
     Repaint();
   }
   PackDocument& Document() { return window_->Document(); }
+  PackFiles& Files() { return pack_.files; }
+  frmMain& Window() { return *window_; }
   void Pause() { state_.PauseTiming(); }
   void Resume() { state_.ResumeTiming(); }
 
@@ -217,6 +220,42 @@ void BM_DragSelectedLevels(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DragSelectedLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 256-level pack's file rewritten by another program with every interior inverted, and back,
+// with nothing unsaved: from the watch's report to the pack reloaded, as one step, and shown with
+// its thumbnails. The watch's wait for the file to settle is not counted.
+void BM_SilentReload(benchmark::State& state) {
+  OverviewWindow w(state, true);
+  w.Window().activateWindow();
+  if (!QTest::qWaitForWindowActive(&w.Window())) state.SkipWithError("window not active");
+  const LevelSet packs[2] = {WorstCasePack(FullPackLast), [] {
+                               LevelSet inverted = WorstCasePack(FullPackLast);
+                               for (int j = 0; j <= FullPackLast; ++j) {
+                                 inverted.SetLevel(j, InvertedLevel(inverted.Level(j)));
+                               }
+                               return inverted;
+                             }()};
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point told;
+  QObject::connect(&w.Files(), &PackFiles::FileChangedOutside, [&told] { told = Clock::now(); });
+  int round = 0;
+  for (auto _ : state) {
+    WritePackFile(FullPack(), packs[++round % 2]);
+    const int steps = w.Document().UndoStack().index();
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(5);
+    while (w.Document().UndoStack().index() == steps && Clock::now() < until) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    w.Repaint();
+    const Clock::time_point done = Clock::now();
+    if (w.Document().UndoStack().index() != steps + 1 || w.Document().IsModified()) {
+      state.SkipWithError("not reloaded");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(done - told).count());
+  }
+}
+BENCHMARK(BM_SilentReload)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // The heap an overview of its own holds for the 256-level pack once shown and painted: its model
 // with the thumbnails, the list and the layout of its rows.
