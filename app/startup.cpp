@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "editor/window/dialogs.h"
 #include "editor/window/editor_style.h"
 #include "editor/window/frm_main.h"
+#include "editor/window/when_placed.h"
 #include "quilvo_version.h"
 
 namespace quilvo {
@@ -102,8 +102,8 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
   QtDialogs dialogs(&window);
   if (beforeShow) beforeShow(window);
   window.show();
-  // Once the event loop runs, so that messages appear over a window already on screen.
-  QTimer::singleShot(0, &window, [&] {
+  // Once the window is where the window manager placed it, so that messages open over it.
+  new WhenPlaced(window, [&] {
     StartFromCommandLine(commandLine.files, window, dialogs);
     window.OfferRecovery();  // after the file named, so that a recovered pack replaces it unasked
   });
