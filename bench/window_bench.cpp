@@ -132,6 +132,7 @@ class EditorWindow {
   QAction* moveLater = nullptr;
   QAction* paste = nullptr;
   QUndoStack& Stack() { return window_->Document().UndoStack(); }
+  frmMain& Window() { return *window_; }
 
  private:
   template <typename T>
@@ -228,6 +229,24 @@ void BM_ScrollStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With Fit to Window, the window resized by the user from one size to another, by a drag's last
+// step or by maximising: the level area takes the zoom that fills it, and is laid out and painted.
+void BM_FitToWindowResize(benchmark::State& state) {
+  EditorWindow w(state, FullPackLast);
+  w.Window().findChild<QAction*>(QStringLiteral("fitToWindowAction"))->trigger();
+  const QSize sizes[] = {QSize(1000, 650), QSize(1300, 850)};
+  int round = 0;
+  int zooms = 0;
+  for (auto _ : state) {
+    const int before = w.Window().Zoom();
+    w.Window().resize(sizes[++round % 2]);
+    w.Repaint();
+    zooms += w.Window().Zoom() != before;
+  }
+  if (zooms < state.iterations() - 1) state.SkipWithError("the zoom did not follow the window");
+}
+BENCHMARK(BM_FitToWindowResize)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A press, 1,000 moves with the button held and a release: the moves sweep the rows of the
 // interior back and forth, about four pixels apart, clearing every painted tile they pass.

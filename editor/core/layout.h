@@ -63,16 +63,24 @@ inline constexpr TwipsBox LevelCaptionBox = {120, 4680, 7215, 285};
 inline constexpr int ClientWidthTwips = 7455;
 inline constexpr int ClientHeightTwips = 5070;
 
-// The zooms of the level area, in percent, smallest first: every position and size of the layout
-// is its twips times the zoom, in whole pixels rounded down (at 100 % every value is a whole number
-// of pixels, so nothing is rounded).
-inline constexpr int ZoomSteps[] = {100, 150, 200, 300};
-inline constexpr int ActualSizeZoom = 100;
+// A zoom of the level area is the cells' pitch in pixels: 24 at 100 %. Every position and size of
+// the layout is its twips times the zoom over CellPitchTwips, in whole pixels rounded down, so that
+// the pitch is always a whole number of pixels and neighbouring borders still fall on one line (at
+// 100 % every value is a whole number of pixels, so nothing is rounded).
+inline constexpr int ActualSizeZoom = CellPitchTwips / TwipsPerPixel;
+// The zoom at a whole percentage, rounded to the nearest whole pitch.
+constexpr int ZoomOfPercent(int percent) { return (percent * ActualSizeZoom + 50) / 100; }
+// A zoom in percent, rounded down: 150 for 36.
+constexpr int PercentOfZoom(int zoom) { return zoom * 100 / ActualSizeZoom; }
+// The View menu's steps, smallest first; Zoom to Fit may give any zoom from the first to MaxZoom.
+inline constexpr int ZoomSteps[] = {ZoomOfPercent(100), ZoomOfPercent(150), ZoomOfPercent(200),
+                                    ZoomOfPercent(300)};
+inline constexpr int MaxZoom = 10 * ActualSizeZoom;
 
-constexpr int ZoomedPixels(int twips, int zoom) { return twips * zoom / (TwipsPerPixel * 100); }
+constexpr int ZoomedPixels(int twips, int zoom) { return twips * zoom / CellPitchTwips; }
 // A point reported in pixels at a zoom, back in twips.
 constexpr double ZoomedPixelsToTwips(double pixels, int zoom) {
-  return pixels * TwipsPerPixel * 100 / zoom;
+  return pixels * CellPitchTwips / zoom;
 }
 
 static_assert(GridBox.left + GridBox.width == 7335 && GridBox.top + GridBox.height == 4095);
@@ -81,11 +89,13 @@ static_assert(CellLeftTwips(1) == 480 && CellLeftTwips(19) == 6960 && CellTopTwi
 // Every value of the layout is a whole number of pixels.
 static_assert(CellOriginTwips % TwipsPerPixel == 0 && CellPitchTwips % TwipsPerPixel == 0 &&
               CellSizeTwips % TwipsPerPixel == 0 && CellBorderTwips == TwipsPerPixel);
-// At every zoom the cells keep a whole pitch and overlap their neighbours by their border, so that
-// neighbouring borders still fall on one line.
+static_assert(ZoomSteps[0] == 24 && ZoomSteps[1] == 36 && ZoomSteps[2] == 48 &&
+              ZoomSteps[3] == 72 && PercentOfZoom(36) == 150 &&
+              ZoomedPixels(CellOriginTwips, ActualSizeZoom) == 8);
+// At every zoom the cells overlap their neighbours by their border, so that neighbouring borders
+// still fall on one line.
 static_assert([] {
-  for (const int zoom : ZoomSteps) {
-    if (CellPitchTwips * zoom % (TwipsPerPixel * 100) != 0) return false;
+  for (int zoom = ActualSizeZoom; zoom <= MaxZoom; ++zoom) {
     if (ZoomedPixels(CellSizeTwips, zoom) - ZoomedPixels(CellPitchTwips, zoom) !=
         ZoomedPixels(CellBorderTwips, zoom)) {
       return false;

@@ -11,7 +11,7 @@ namespace quilvo {
 
 // The 220 bordered label cells of the grid. They are drawn by one widget, in index order so that
 // where neighbours overlap the higher index lies on top. Geometry is in twips from the top-left
-// corner of the window's client area, shown at the zoom given (ZoomSteps).
+// corner of the level area, shown at the zoom given (a pitch in pixels, layout.h).
 class CellArray : public QWidget {
   Q_OBJECT
 
@@ -38,7 +38,7 @@ class CellArray : public QWidget {
   void SetPreview(const TileMask& tiles, TileColour colour);
   const TileMask& Preview() const { return preview_; }
   TileColour PreviewColour() const { return previewColour_; }
-  // Places and sizes the cells at a zoom, in percent; the twips stay as they are.
+  // Places and sizes the cells at a zoom (layout.h); the twips stay as they are.
   void SetZoom(int zoom);
 
   double Left(int i) const { return CellLeftTwips(i); }

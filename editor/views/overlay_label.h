@@ -22,7 +22,7 @@ class OverlayLabel : public QWidget {
 
   double Left() const { return left_; }
   double Top() const { return top_; }
-  // Places and sizes the label at a zoom, in percent (ZoomSteps); it still reports twips.
+  // Places and sizes the label at a zoom (layout.h); it still reports twips.
   void SetZoom(int zoom);
 
   // Called on every press, with the button that went down.

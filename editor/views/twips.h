@@ -15,7 +15,7 @@ constexpr QRect TwipsRect(const TwipsBox& box) {
           TwipsToPixels(box.height)};
 }
 
-// A box of the layout in pixels at a zoom (ZoomSteps): each of its four values zoomed and rounded
+// A box of the layout in pixels at a zoom (layout.h): each of its four values zoomed and rounded
 // down on its own, so that at 100 % it is TwipsRect.
 constexpr QRect ZoomedRect(const TwipsBox& box, int zoom) {
   return {ZoomedPixels(box.left, zoom), ZoomedPixels(box.top, zoom), ZoomedPixels(box.width, zoom),

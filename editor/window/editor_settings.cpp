@@ -53,6 +53,7 @@ const QString ZoomKey = QStringLiteral("view/zoom");
 const QString OverviewKey = QStringLiteral("view/overview");
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString StateKey = QStringLiteral("window/state");
+const QString FitKey = QStringLiteral("view/fitToWindow");
 }  // namespace
 
 WindowSettings ReadWindowSettings() {
@@ -64,6 +65,7 @@ WindowSettings ReadWindowSettings() {
   if (settings->contains(OverviewKey)) read.overviewShown = settings->value(OverviewKey).toBool();
   read.geometry = settings->value(GeometryKey).toByteArray();
   read.state = settings->value(StateKey).toByteArray();
+  if (settings->contains(FitKey)) read.fitToWindow = settings->value(FitKey).toBool();
   return read;
 }
 
@@ -73,6 +75,7 @@ void WriteWindowSettings(const WindowSettings& written) {
   if (written.overviewShown) settings->setValue(OverviewKey, *written.overviewShown);
   settings->setValue(GeometryKey, written.geometry);
   settings->setValue(StateKey, written.state);
+  if (written.fitToWindow) settings->setValue(FitKey, *written.fitToWindow);
 }
 
 }  // namespace quilvo

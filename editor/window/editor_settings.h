@@ -22,14 +22,15 @@ void SetSettingsFolder(const QString& folder);
 // it is taken for settings that cannot be read or written.
 std::unique_ptr<QSettings> OpenSettings();
 
-// What the window keeps for the next start: the zoom, whether the overview is shown, the window's
-// geometry and the docks' state. Read, anything missing or making no sense is left out (or, for
-// the zoom, given as 0).
+// What the window keeps for the next start: the zoom (in percent), whether the overview is shown,
+// the window's geometry, the docks' state and Fit to Window. Read, anything missing or making no
+// sense is left out (or, for the zoom, given as 0).
 struct WindowSettings {
   int zoom = 0;
   std::optional<bool> overviewShown;
   QByteArray geometry;
   QByteArray state;
+  std::optional<bool> fitToWindow;
 };
 WindowSettings ReadWindowSettings();
 void WriteWindowSettings(const WindowSettings& settings);

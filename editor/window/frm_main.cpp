@@ -17,6 +17,7 @@
 #include "editor/views/overlay_label.h"
 #include "editor/views/pack_status.h"
 #include "editor/views/twips.h"
+#include "editor/window/centred_area.h"
 #include "editor/window/editor_style.h"
 #include "editor/window/file_flow.h"
 #include "editor/window/named.h"
@@ -116,8 +117,10 @@ void frmMain::CreateHelpMenu() {
 }
 
 void frmMain::CreateControls() {
-  auto* client = new QWidget(this);
-  setCentralWidget(client);
+  levelArea_ = new CentredArea(this);
+  setCentralWidget(levelArea_);
+  levelArea_->Resized = [this] { LevelAreaResized(); };
+  QWidget* client = levelArea_->Area();
 
   // Created bottom to top: the cells, the overlay above them, then the other controls.
   lblLevel = Named(new CellArray(client), "lblLevel");

@@ -17,6 +17,7 @@ namespace quilvo {
 
 class CaptionBox;
 class CellArray;
+class CentredArea;
 class FileFlow;
 class GridInput;
 class LevelOverview;
@@ -45,11 +46,12 @@ class frmMain : public QMainWindow {
   void OpenAfterAsking(const QString& path);
   void OfferRecovery();
 
-  // The level area's zoom, in percent (one of ZoomSteps).
+  // The level area's zoom: the cells' pitch in pixels (layout.h).
   int Zoom() const { return zoom_; }
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -96,11 +98,25 @@ class frmMain : public QMainWindow {
   // (frm_main_view.cpp).
   void CreateOverview();
   void CreateViewMenu();
-  // Places and sizes every control of the level area at the zoom, and the window's least size
-  // with them; the window grows or shrinks by as much as the level area.
+  // The View menu's zooms: Fit to Window ends, and the window grows or shrinks by as much as the
+  // level area, within the screen. No larger than LargestFittingZoom.
   void SetZoom(int zoom);
-  // So many zooms of ZoomSteps on, negative smaller, positive larger, stopping at the ends.
+  // The next zoom of ZoomSteps, larger (by > 0) or smaller, stopping at the ends.
   void StepZoom(int by);
+  // The largest zoom at which the level area fills the window as it is (View > Zoom to Fit); the
+  // window keeps its size.
+  void ZoomToFit();
+  // With Fit to Window the level area follows the window's size, which may then be as small as
+  // at Actual Size.
+  void SetFitToWindow(bool fit);
+  void LevelAreaResized();
+  // Places and sizes every control of the level area at the zoom, and the window's least size
+  // with them.
+  void ApplyZoom(int zoom);
+  // The largest zoom whose window, at its least size, fits the screen the window is on.
+  int LargestFittingZoom() const;
+  // A window larger than its screen is made smaller, and one partly off it moved onto it.
+  void KeepOnScreen();
   void RestoreSettings();
   void SaveSettings() const;
 
@@ -135,7 +151,10 @@ class frmMain : public QMainWindow {
   QAction* zoomInAction_ = nullptr;
   QAction* zoomOutAction_ = nullptr;
   QAction* actualSizeAction_ = nullptr;
+  QAction* fitToWindowAction_ = nullptr;
+  CentredArea* levelArea_ = nullptr;
   int zoom_ = ActualSizeZoom;
+  bool shown_ = false;
   QList<QAction*> toolActions_;
   QList<QAction*> letterActions_;  // keys that act where the level is drawn, as the tools' do
 };

@@ -183,7 +183,7 @@ TEST_F(FileWatchTest, AnOutsideRewriteWithNothingUnsavedIsReloadedAsOneStep) {
     EXPECT_EQ(window->Document().CurrentLevel(), std::min(c.current, c.levelsAfter - 1));
     EXPECT_EQ(window->Document().SelectedLevels(), c.selectedAfter);
     EXPECT_EQ(scroller->value(), window->Document().CurrentLevel());
-    EXPECT_EQ(window->Zoom(), 150);
+    EXPECT_EQ(window->Zoom(), ZoomOfPercent(150));
     EXPECT_TRUE(Find<QAction>("lineAction")->isChecked());
     EXPECT_EQ(PlainText(Find<QAction>("undoAction")->text()), "Undo Reload");
 

@@ -58,7 +58,7 @@ TEST_F(NavigationTest, TheWheelOverTheGridStepsOneLevelANotchThroughTheScrollBar
     bool inverted;
     int level;
     bool ctrl = false;
-    int zoom = 100;
+    int percent = 100;
   };
   const Turn turns[] = {
       {{0, -120}, false, 2},
@@ -98,7 +98,7 @@ TEST_F(NavigationTest, TheWheelOverTheGridStepsOneLevelANotchThroughTheScrollBar
                  << (t.ctrl ? " Ctrl" : ""));
     Wheel(t.angle, t.inverted, nullptr, t.ctrl ? Qt::ControlModifier : Qt::NoModifier);
     ExpectShown(t.level);
-    EXPECT_EQ(window->Zoom(), t.zoom);
+    EXPECT_EQ(window->Zoom(), ZoomOfPercent(t.percent));
     if (t.level != shown) ++expectedChanges;
     shown = t.level;
   }

@@ -17,7 +17,11 @@ class FreshSettings : public ::testing::EmptyTestEventListener {
 // Window tests run on Qt's offscreen platform unless another one is asked for, each process with
 // settings and state folders of its own, so that no test reads or leaves the user's.
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A desktop's screen, on which the largest zoom fits; the screen tests choose others.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" QT_TESTCASE_SOURCEDIR "/editor/screens/1920x1200.json");
+  }
   const QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
   qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toLocal8Bit());

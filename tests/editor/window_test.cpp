@@ -55,7 +55,7 @@ TEST_F(WindowTest, PlacesEveryControlAtItsTwipGeometry) {
 }
 
 TEST_F(WindowTest, StacksTheOverlayAboveTheCellsAndKeepsItsPlaceOnResize) {
-  const QObjectList& children = window->centralWidget()->children();
+  const QObjectList& children = overlay->parentWidget()->children();
   EXPECT_GT(children.indexOf(overlay), children.indexOf(cells));
   EXPECT_TRUE(overlay->hasMouseTracking());
 

@@ -37,7 +37,7 @@ TEST_F(ZoomTest, TheViewMenuComesBeforeHelpWithItsItemsAndShortcuts) {
   for (const QAction* menu : window->menuBar()->actions()) titles << menu->text();
   EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Level", "&Tools", "&View", "&Help"}));
   const QList<QAction*> items = Find<QMenu>("viewMenu")->actions();
-  ASSERT_EQ(items.size(), 5);
+  ASSERT_EQ(items.size(), 8);
   EXPECT_EQ(items[0], Action("levelOverviewAction"));
   EXPECT_TRUE(items[0]->isCheckable());
   EXPECT_TRUE(items[1]->isSeparator());
@@ -51,6 +51,13 @@ TEST_F(ZoomTest, TheViewMenuComesBeforeHelpWithItsItemsAndShortcuts) {
   EXPECT_EQ(items[4], Action("actualSizeAction"));
   EXPECT_EQ(items[4]->text(), "&Actual Size");
   EXPECT_EQ(items[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+  EXPECT_EQ(items[5], Action("zoomToFitAction"));
+  EXPECT_EQ(items[5]->text(), "Zoom to &Fit");
+  EXPECT_EQ(items[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
+  EXPECT_TRUE(items[6]->isSeparator());
+  EXPECT_EQ(items[7], Action("fitToWindowAction"));
+  EXPECT_EQ(items[7]->text(), "Fit to &Window");
+  EXPECT_TRUE(items[7]->isCheckable());
 }
 
 // Zoomed in by key, step by step, and back to today's layout: every control at its twips times
@@ -61,30 +68,30 @@ TEST_F(ZoomTest, EveryControlKeepsItsTwipGeometryAtEveryZoom) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   struct Step {
     QKeyCombination keys;
-    int zoom;
+    int percent;
   };
   const Step steps[] = {
       {Qt::CTRL | Qt::Key_Equal, 150}, {Qt::CTRL | Qt::Key_Plus, 200},
       {Qt::CTRL | Qt::Key_Equal, 300}, {Qt::CTRL | Qt::Key_Equal, 300},  // the largest
       {Qt::CTRL | Qt::Key_Minus, 200}, {Qt::CTRL | Qt::Key_0, 100},
-      {Qt::CTRL | Qt::Key_Minus, 100}};  // the smallest
+      {Qt::CTRL | Qt::Key_Minus, 100}};  // the smallest, in percent
   for (const Step& s : steps) {
     SCOPED_TRACE(::testing::Message()
-                 << QKeySequence(s.keys).toString().toStdString() << " to " << s.zoom << " %");
+                 << QKeySequence(s.keys).toString().toStdString() << " to " << s.percent << " %");
     QTest::keyClick(caption, s.keys.key(), s.keys.keyboardModifiers());
-    ASSERT_EQ(window->Zoom(), s.zoom);
+    const int zoom = ZoomOfPercent(s.percent);
+    ASSERT_EQ(window->Zoom(), zoom);
     for (const auto& [control, box] : Controls()) {
-      EXPECT_EQ(control->geometry(), ZoomedRect(box, s.zoom))
-          << control->objectName().toStdString();
+      EXPECT_EQ(control->geometry(), ZoomedRect(box, zoom)) << control->objectName().toStdString();
     }
-    EXPECT_EQ(window->centralWidget()->minimumSize(), ClientSize(s.zoom));
-    EXPECT_DOUBLE_EQ(add->font().pointSizeF(), 8.25 * s.zoom / 100);
-    EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), 8.25 * s.zoom / 100);
+    EXPECT_EQ(window->centralWidget()->minimumSize(), ClientSize(zoom));
+    EXPECT_DOUBLE_EQ(add->font().pointSizeF(), 8.25 * s.percent / 100);
+    EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), 8.25 * s.percent / 100);
     EXPECT_DOUBLE_EQ(window->statusBar()->font().pointSizeF(), 8.25);
-    EXPECT_EQ(Action("zoomInAction")->isEnabled(), s.zoom < 300);
-    EXPECT_EQ(Action("zoomOutAction")->isEnabled(), s.zoom > 100);
+    EXPECT_EQ(Action("zoomInAction")->isEnabled(), s.percent < 300);
+    EXPECT_EQ(Action("zoomOutAction")->isEnabled(), s.percent > 100);
 
-    const int border = ZoomedPixels(CellBorderTwips, s.zoom);
+    const int border = ZoomedPixels(CellBorderTwips, zoom);
     // No tile outlined: the pointer gone, and the grid without the focus, which keeps its cursor.
     caption->setFocus();
     QEvent leave(QEvent::Leave);
@@ -94,7 +101,7 @@ TEST_F(ZoomTest, EveryControlKeepsItsTwipGeometryAtEveryZoom) {
       const QRect cell =
           ZoomedRect({CellLeftTwips(tile) - GridBox.left, CellTopTwips(tile) - GridBox.top,
                       CellSizeTwips, CellSizeTwips},
-                     s.zoom);
+                     zoom);
       EXPECT_EQ(image.pixelColor(cell.topLeft() + QPoint(border - 1, border - 1)),
                 QColor(Qt::black));
       EXPECT_EQ(image.pixelColor(cell.topLeft() + QPoint(border, border)), QColor(0, 0, 128));
@@ -137,7 +144,7 @@ TEST_F(ZoomTest, TheWindowGrowsAndShrinksByAsMuchAsTheLevelArea) {
   window->resize(window->size() + QSize(40, 30));  // room the user added is kept
   const QSize before = window->size();
   Action("zoomInAction")->trigger();
-  EXPECT_EQ(window->size(), before + ClientSize(150) - ClientSize(100));
+  EXPECT_EQ(window->size(), before + ClientSize(ZoomOfPercent(150)) - ClientSize(ActualSizeZoom));
   Action("actualSizeAction")->trigger();
   EXPECT_EQ(window->size(), before);
 }
@@ -157,8 +164,8 @@ TEST_F(ZoomSettingsTest, TheZoomAndTheOverviewAreKeptForTheNextStart) {
     first.window->close();
   }
   EditorHarness next;
-  EXPECT_EQ(next.window->Zoom(), 200);
-  EXPECT_EQ(next.overlay->geometry(), ZoomedRect(OverlayBox, 200));
+  EXPECT_EQ(next.window->Zoom(), ZoomOfPercent(200));
+  EXPECT_EQ(next.overlay->geometry(), ZoomedRect(OverlayBox, ZoomOfPercent(200)));
   EXPECT_FALSE(next.Find<QDockWidget>("levelOverviewDock")->isVisible());
   EXPECT_FALSE(next.Find<QAction>("levelOverviewAction")->isChecked());
 }
@@ -188,8 +195,10 @@ TEST_F(ZoomSettingsTest, TheOverviewHiddenByTheSettingsLeavesTheWindowToTheLevel
 }
 
 TEST_F(ZoomSettingsTest, SettingsThatMakeNoSenseGiveTheDefaults) {
-  const std::vector<std::pair<const char*, QVariant>> zooms = {
-      {"text", QStringLiteral("large")}, {"a zoom of no step", 137}, {"negative", -200}};
+  const std::vector<std::pair<const char*, QVariant>> zooms = {{"text", QStringLiteral("large")},
+                                                               {"below Actual Size", 50},
+                                                               {"negative", -200},
+                                                               {"larger than any screen", 100000}};
   for (const auto& [name, zoom] : zooms) {
     SCOPED_TRACE(name);
     {
@@ -199,7 +208,7 @@ TEST_F(ZoomSettingsTest, SettingsThatMakeNoSenseGiveTheDefaults) {
       settings->setValue("window/geometry", QByteArray("\x01\x02", 2));
     }
     EditorHarness h;
-    EXPECT_EQ(h.window->Zoom(), 100);
+    EXPECT_EQ(h.window->Zoom(), ActualSizeZoom);
     EXPECT_TRUE(h.Find<QDockWidget>("levelOverviewDock")->isVisible());
     EXPECT_EQ(h.window->centralWidget()->size(), QSize(497, 338));
   }
@@ -221,7 +230,7 @@ TEST_F(ZoomSettingsTest, SettingsThatCannotBeWrittenLeaveTheNextStartAtItsDefaul
     EXPECT_FALSE(first.window->isVisible());  // closed all the same
   }
   EditorHarness next;
-  EXPECT_EQ(next.window->Zoom(), 100);
+  EXPECT_EQ(next.window->Zoom(), ActualSizeZoom);
   EXPECT_TRUE(next.Find<QDockWidget>("levelOverviewDock")->isVisible());
   QFile::remove(folder);
 }
