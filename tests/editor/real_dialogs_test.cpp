@@ -236,5 +236,26 @@ TEST_F(RealDialogsTest, GoToLevelAsksForANumberWithTheCurrentOneSelected) {
   EXPECT_EQ(window.findChild<QLabel*>("statusLevel")->text(), "Level 12 of 60");
 }
 
+// A letter typed while a question is open is the question's: no tool changes behind it, and no
+// level is added by Insert.
+TEST_F(RealDialogsTest, KeysTypedInAQuestionNeverReachTheGrid) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.findChild<QWidget*>(QStringLiteral("lblSelect"))->setFocus();
+  bool seen = false;
+  WhenModal<QMessageBox>(
+      [&](QMessageBox* box) {
+        for (const Qt::Key key : {Qt::Key_E, Qt::Key_R, Qt::Key_F, Qt::Key_Insert}) {
+          QTest::keyClick(box, key);
+        }
+        box->accept();
+      },
+      &seen);
+  window.findChild<QAction*>(QStringLiteral("deleteLevelAction"))->trigger();  // the only level
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("togglePenAction"))->isChecked());
+  EXPECT_EQ(window.Document().LevelCount(), 1);
+}
+
 }  // namespace
 }  // namespace quilvo::testing
