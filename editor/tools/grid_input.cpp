@@ -43,10 +43,16 @@ GridInput::GridInput(PackDocument& document, CellArray& cells, OverlayLabel& ove
   overlay.KeyDown = [this](int key, int shift, bool repeat) { return KeyDown(key, shift, repeat); };
   overlay.KeyUp = [this](int key) { KeyUp(key); };
   overlay.FocusChanged = [this](bool focused) { FocusChanged(focused); };
+  overlay.TilePainted = [this](int tile) { return document_.CurrentTiles()[tile] != BlankColour; };
+  overlay.CursorTile = [this] { return CursorTile(); };
   const auto refresh = [this] { RefreshHover(); };
   QObject::connect(&document, &PackDocument::CurrentLevelChanged, &overlay, refresh);
   QObject::connect(&document, &PackDocument::LevelsChanged, &overlay, refresh);
-  QObject::connect(&document, &PackDocument::TilesChanged, &overlay, refresh);
+  QObject::connect(&document, &PackDocument::TilesChanged, &overlay,
+                   [this](int level, const TileMask& tiles) {
+                     RefreshHover();
+                     if (level == document_.CurrentLevel()) overlay_.TilesRecoloured(tiles);
+                   });
 }
 
 void GridInput::ChooseTool(ToolKind kind) {
@@ -183,9 +189,10 @@ bool GridInput::KeyDown(int key, int shift, bool repeat) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (!plain) break;
+      // With Shift, as the right button: a Pen's tile or a shape that clears.
+      if (!plain && shift != 1) break;
       // Held down, the key presses once: a Toggle Pen's tile would flicker.
-      if (!repeat) PressAtCursor();
+      if (!repeat) PressAtCursor(plain ? LeftButton : RightButton);
       return true;
     case Qt::Key_Escape:
       if (!plain || !tools_.Active().Drawing()) break;
@@ -209,17 +216,19 @@ bool GridInput::KeyDown(int key, int shift, bool repeat) {
   return false;
 }
 
-void GridInput::PressAtCursor() {
+void GridInput::PressAtCursor(int button) {
   EndKeyStroke();
   DrawingTool& tool = tools_.Active();
   const int tile = CursorTile();
   if (tool.Gesture() != ToolGesture::Shape) {
-    tool.Press(LeftButton, tile);
-    tool.Release(LeftButton, tile);
+    tool.Press(button, tile);
+    tool.Release(button, tile);
   } else if (tool.Drawing()) {
-    tool.Release(LeftButton, tile);
+    // The second corner ends the shape as its first began it, with either key.
+    tool.Release(shapeButton_, tile);
   } else {
-    tool.Press(LeftButton, tile);
+    shapeButton_ = button;
+    tool.Press(button, tile);
   }
   DescribeCursor();
 }
@@ -303,14 +312,6 @@ void GridInput::EndKeyStroke() {
   EndStroke();
 }
 
-void GridInput::DescribeCursor() {
-  const int tile = CursorTile();
-  overlay_.setAccessibleDescription(QStringLiteral("Row %1, column %2, %3")
-                                        .arg(TileRow(tile))
-                                        .arg(TileColumn(tile))
-                                        .arg(document_.CurrentTiles()[tile] == BlankColour
-                                                 ? QStringLiteral("blank")
-                                                 : QStringLiteral("painted")));
-}
+void GridInput::DescribeCursor() { overlay_.CursorMoved(); }
 
 }  // namespace quilvo

@@ -59,8 +59,9 @@ class GridInput {
   void OutlineTile(int tile);
   // The keyboard cursor's tile: the outlined one, or where it last was.
   int CursorTile() const;
-  // Space or Enter: a click of the left button on the cursor's tile; a shape takes two.
-  void PressAtCursor();
+  // Space or Enter: a click of the button (Shift: the right one) on the cursor's tile; a shape
+  // takes two.
+  void PressAtCursor(int button);
   // Where an arrow, Home, End, PgUp or PgDn takes the cursor: a step, or the row's or column's end.
   int CursorTarget(int key) const;
   // The cursor to a tile, with Shift painting the way there as a drag does.
@@ -69,6 +70,7 @@ class GridInput {
   void EndStroke();
   // Ends the stroke that Shift and the arrow keys paint, if one is going on.
   void EndKeyStroke();
+  // Tells assistive technology that the cursor's cell has the focus.
   void DescribeCursor();
 
   PackDocument& document_;
@@ -82,6 +84,7 @@ class GridInput {
   // The keyboard cursor's last interior tile, at first the interior's top-left one.
   int keyCursor_ = GridColumns + 1;
   bool keyStroke_ = false;  // Shift and the arrow keys are painting a stroke
+  int shapeButton_ = 0;     // the button a shape begun from the keyboard was begun with
   int hoverTile_ = -1;      // the interior tile under the pointer with no button held, or -1
 };
 

@@ -420,6 +420,16 @@ void LevelOverview::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void LevelOverview::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // Qt's list tells assistive technology that its new current item has the focus even when the
+  // list has not: every change of level made elsewhere would move a screen reader into the list.
+  if (hasFocus()) {
+    QListView::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}
+
 void LevelOverview::keyboardSearch(const QString&) {
   // Typing goes nowhere: the selection is the document's, changed only as above.
 }

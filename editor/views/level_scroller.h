@@ -11,12 +11,8 @@ class LevelScroller : public QScrollBar {
   Q_OBJECT
 
  public:
-  explicit LevelScroller(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
-    setRange(0, 0);
-    setSingleStep(1);
-    setPageStep(1);
-    setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where the tools keys work
-  }
+  // Named "Level" for assistive technology, which reads its value as the level's number.
+  explicit LevelScroller(QWidget* parent);
 
  protected:
   // Qt's scroll bar leaves the arrow keys to its parent; on this one they step through the levels.

@@ -1,5 +1,6 @@
 #include "editor/views/overlay_label.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,7 +9,9 @@
 
 #include <cstdlib>
 
+#include "editor/views/grid_accessible.h"
 #include "editor/views/twips.h"
+#include "model/tile_list.h"
 
 namespace quilvo {
 
@@ -39,6 +42,49 @@ OverlayLabel::OverlayLabel(QWidget* parent, const TwipsBox& box)
     : QWidget(parent), box_(box), left_(box.left), top_(box.top) {
   setGeometry(TwipsRect(box));
   setMouseTracking(true);  // moves are reported with no button down too
+  static const bool installed = [] {
+    QAccessible::installFactory(GridAccessibleFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+QRect OverlayLabel::TileRect(int tile) const {
+  return ZoomedRect({CellLeftTwips(tile) - box_.left, CellTopTwips(tile) - box_.top, CellSizeTwips,
+                     CellSizeTwips},
+                    zoom_);
+}
+
+namespace {
+// The child of the grid's table that a tile is, or -1 for the ring.
+int CellIndex(int tile) {
+  const int row = TileRow(tile) - 1;
+  const int column = TileColumn(tile) - 1;
+  if (row < 0 || row >= InteriorRows || column < 0 || column >= InteriorColumns) return -1;
+  return row * InteriorColumns + column;
+}
+}  // namespace
+
+void OverlayLabel::CursorMoved() {
+  if (!QAccessible::isActive() || !hasFocus() || !CursorTile) return;
+  const int cell = CellIndex(CursorTile());
+  if (cell < 0) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(cell);
+  QAccessible::updateAccessibility(&event);
+}
+
+void OverlayLabel::TilesRecoloured(const TileMask& tiles) {
+  if (!QAccessible::isActive()) return;
+  QAccessible::State checked;
+  checked.checked = true;
+  for (int tile = 0; tile < TileCount; ++tile) {
+    const int cell = tiles.test(static_cast<std::size_t>(tile)) ? CellIndex(tile) : -1;
+    if (cell < 0) continue;
+    QAccessibleStateChangeEvent event(this, checked);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void OverlayLabel::SetZoom(int zoom) {

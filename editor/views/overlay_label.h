@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editor/core/layout.h"
+#include "model/level_set.h"
 
 namespace quilvo {
 
@@ -49,6 +50,17 @@ class OverlayLabel : public QWidget {
   std::function<void(int key)> KeyUp;
   // Called when the label takes or loses the keyboard focus.
   std::function<void(bool focused)> FocusChanged;
+
+  // What the grid's table for assistive technology reads (grid_accessible.h): whether a tile is
+  // painted, and the keyboard cursor's tile.
+  std::function<bool(int tile)> TilePainted;
+  std::function<int()> CursorTile;
+  // Tells assistive technology that the cursor's cell has the focus (once the grid has it), or
+  // that the interior tiles given changed colour.
+  void CursorMoved();
+  void TilesRecoloured(const TileMask& tiles);
+  // A tile's cell, in the label's pixels at its zoom.
+  QRect TileRect(int tile) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -160,6 +160,7 @@ void frmMain::CreateControls() {
 void frmMain::CreateCaption(QWidget* client) {
   LevelCaption = Named(new CaptionBox(client), "LevelCaption");
   LevelCaption->setText(QString::fromLatin1(DefaultCaption));
+  LevelCaption->setAccessibleName(QStringLiteral("Caption"));
   LevelCaption->setGeometry(TwipsRect(LevelCaptionBox));
   LevelCaption->SetUndoActions(undoAction_, redoAction_);
   LevelCaption->onFocusLost = [this] { document_.EndCaptionRun(); };

@@ -1,6 +1,7 @@
 // The grid's keyboard: the focus it takes by a click and by Tab, the tools' keys there and never in
 // the caption box, the cursor that the arrows move, Space and Enter as a press, Shift and the
 // arrows as a stroke, and what a screen reader is told.
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QTest>
@@ -28,6 +29,13 @@ class GridKeyboardTest : public EditorTest {
   QAction* Action(const char* name) { return Find<QAction>(name); }
   QUndoStack& Stack() { return window->Document().UndoStack(); }
   static QWidget* Focus() { return QApplication::focusWidget(); }
+  // What a screen reader reads of the grid's focused cell: its name and whether it is painted.
+  QString FocusedCell() {
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(overlay)->focusChild();
+    if (!cell) return QStringLiteral("no cell");
+    return cell->text(QAccessible::Name) + QStringLiteral(", ") +
+           cell->text(QAccessible::Description);
+  }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(Focus(), key, modifiers);
   }
@@ -143,15 +151,15 @@ TEST_F(GridKeyboardTest, TabReachesTheGridWhereTheArrowsAndSpacePaint) {
   ASSERT_EQ(Focus(), overlay);
   EXPECT_EQ(cells->OutlinedTile(), T(1, 1));
   EXPECT_EQ(overlay->accessibleName(), "Level grid");
-  EXPECT_EQ(overlay->accessibleDescription(), "Row 1, column 1, blank");
+  EXPECT_EQ(FocusedCell(), "Row 1, column 1, blank");
 
   Keys(Qt::Key_Right, 4);
   Keys(Qt::Key_Down, 2);
   EXPECT_EQ(cells->OutlinedTile(), T(3, 5));
-  EXPECT_EQ(overlay->accessibleDescription(), "Row 3, column 5, blank");
+  EXPECT_EQ(FocusedCell(), "Row 3, column 5, blank");
   Key(Qt::Key_Space);
   EXPECT_EQ(PaintedTiles(), std::vector<int>{T(3, 5)});
-  EXPECT_EQ(overlay->accessibleDescription(), "Row 3, column 5, painted");
+  EXPECT_EQ(FocusedCell(), "Row 3, column 5, painted");
   Key(Qt::Key_Left);
   Key(Qt::Key_Return);
   Key(Qt::Key_Right);
@@ -173,7 +181,7 @@ TEST_F(GridKeyboardTest, TheArrowsKeepTheCursorInTheInterior) {
   Keys(Qt::Key_Right, 30);
   Keys(Qt::Key_Down, 30);
   EXPECT_EQ(cells->OutlinedTile(), T(9, 18));
-  EXPECT_EQ(overlay->accessibleDescription(), "Row 9, column 18, blank");
+  EXPECT_EQ(FocusedCell(), "Row 9, column 18, blank");
   // The keys the grid has no use for go on to the window: Alt and an arrow still move between
   // levels.
   QTest::mouseClick(add, Qt::LeftButton);
@@ -244,6 +252,27 @@ TEST_F(GridKeyboardTest, ShiftAndTheArrowsPaintAlongAsAStroke) {
 
 // Line and the rectangles: Space on the first tile, the arrows, Space on the second; the shape
 // shows as a preview in between, and Escape gives it up.
+// Shift+Space (or Shift+Enter) is the right button: the Pen clears a tile, a shape clears its
+// tiles, begun and ended with either key.
+TEST_F(GridKeyboardTest, ShiftAndSpaceClearAsTheRightButtonDoes) {
+  ReplacePack([](LevelSet& pack) {
+    for (int column = 1; column <= 6; ++column) pack.SetTile(0, T(2, column), PaintedColour);
+  });
+  Action("penAction")->trigger();
+  CursorTo(T(2, 1));
+  Key(Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(PaintedTiles(), (std::vector<int>{T(2, 2), T(2, 3), T(2, 4), T(2, 5), T(2, 6)}));
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), "Undo Erase");
+  Action("lineAction")->trigger();
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Return, Qt::ShiftModifier);
+  Keys(Qt::Key_Right, 3);
+  EXPECT_EQ(cells->PreviewColour(), BlankColour);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(PaintedTiles(), std::vector<int>{T(2, 6)});
+  EXPECT_EQ(PlainText(Action("undoAction")->text()), "Undo Line");
+}
+
 TEST_F(GridKeyboardTest, SpaceDrawsAShapeBetweenTwoTilesAndEscapeCancelsIt) {
   Action("lineAction")->trigger();
   CursorTo(T(2, 2));

@@ -12,8 +12,8 @@ namespace {
 TEST(WhenPlacedTest, RunsOnceAfterTheWindowIsExposedOrAfterItsWait) {
   QWidget shown;
   int runs = 0;
-  new WhenPlaced(
-      shown, [&] { ++runs; }, 60'000);
+  const auto run = [&] { ++runs; };
+  new WhenPlaced(shown, run, 60'000);
   QTest::qWait(20);
   EXPECT_EQ(runs, 0);  // not yet on the screen
   shown.show();
@@ -26,8 +26,8 @@ TEST(WhenPlacedTest, RunsOnceAfterTheWindowIsExposedOrAfterItsWait) {
 
   QWidget hidden;  // never exposed
   int late = 0;
-  new WhenPlaced(
-      hidden, [&] { ++late; }, 50);
+  const auto runLate = [&] { ++late; };
+  new WhenPlaced(hidden, runLate, 50);
   EXPECT_TRUE(QTest::qWaitFor([&] { return late == 1; }, 2000));
 }
 
