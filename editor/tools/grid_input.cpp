@@ -167,7 +167,6 @@ void GridInput::PointerLeft() {
 void GridInput::FocusChanged(bool focused) {
   if (focused) {
     if (cells_.OutlinedTile() == -1) cells_.SetOutlinedTile(keyCursor_);
-    DescribeCursor();
     return;
   }
   EndKeyStroke();

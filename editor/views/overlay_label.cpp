@@ -133,6 +133,8 @@ void OverlayLabel::keyReleaseEvent(QKeyEvent* event) {
 // Neither repaints the label, as QWidget's own would: the keyboard cursor is the cells' to draw.
 void OverlayLabel::focusInEvent(QFocusEvent*) {
   if (FocusChanged) FocusChanged(true);
+  // After Qt has told of the grid's own focus, which would otherwise be heard last.
+  QMetaObject::invokeMethod(this, &OverlayLabel::CursorMoved, Qt::QueuedConnection);
 }
 
 void OverlayLabel::focusOutEvent(QFocusEvent*) {
