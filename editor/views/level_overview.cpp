@@ -239,6 +239,26 @@ void LevelOverview::SelectRun(int first, int last, bool keepOthers) {
   Select(std::move(levels), last);
 }
 
+void LevelOverview::ToggleLevel(int level) {
+  const std::vector<int>& selected = document_.SelectedLevels();
+  std::vector<int> levels = selected;
+  if (!std::binary_search(selected.begin(), selected.end(), level)) {
+    levels.push_back(level);
+    Select(std::move(levels), level);
+    return;
+  }
+  if (selected.size() == 1) return;  // the one level shown stays selected
+  // Taken out of the selection; the current level, if it was this one, moves to the nearest
+  // selected level after it, or else before it.
+  std::erase(levels, level);
+  int current = document_.CurrentLevel();
+  if (current == level) {
+    const auto after = std::upper_bound(levels.begin(), levels.end(), level);
+    current = after != levels.end() ? *after : levels.back();
+  }
+  Select(std::move(levels), current);
+}
+
 void LevelOverview::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   const QModelIndex index = indexAt(event->position().toPoint());
@@ -254,23 +274,11 @@ void LevelOverview::mousePressEvent(QMouseEvent* event) {
     SelectRun(anchor_, level, modifiers & Qt::ControlModifier);
   } else if (modifiers & Qt::ControlModifier) {
     anchor_ = level;
-    if (!isSelected) {
-      std::vector<int> levels = selected;
-      levels.push_back(level);
-      Select(std::move(levels), level);
-    } else if (selected.size() > 1) {
-      // Taken out of the selection; the current level, if it was this one, moves to the nearest
-      // selected level after it, or else before it.
-      std::vector<int> levels = selected;
-      std::erase(levels, level);
-      int current = document_.CurrentLevel();
-      if (current == level) {
-        const auto after = std::upper_bound(levels.begin(), levels.end(), level);
-        current = after != levels.end() ? *after : levels.back();
-      }
-      Select(std::move(levels), current);
+    if (isSelected && selected.size() > 1) {
+      ToggleLevel(level);
       return;  // no drag of a level just taken out
     }
+    if (!isSelected) ToggleLevel(level);
   } else if (isSelected && selected.size() > 1) {
     clickPending_ = true;
   } else {
@@ -379,6 +387,11 @@ void LevelOverview::keyPressEvent(QKeyEvent* event) {
     if (DeleteRequested) DeleteRequested();
     return;
   }
+  // Ctrl+Space adds the current item to the selection or takes it out, as Ctrl+click does.
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier) {
+    if (currentIndex().isValid()) ToggleLevel(currentIndex().row());
+    return;
+  }
   CursorAction action;
   switch (event->key()) {
     case Qt::Key_Left:
@@ -412,6 +425,13 @@ void LevelOverview::keyPressEvent(QKeyEvent* event) {
   }
   const QModelIndex to = moveCursor(action, event->modifiers());
   if (!to.isValid()) return;
+  if (event->modifiers() == Qt::ControlModifier) {
+    // Ctrl moves the current item alone, as in every list: the selection and the level shown stay,
+    // so that Ctrl+Space can pick levels that are not side by side.
+    selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+    scrollTo(to);
+    return;
+  }
   if (event->modifiers() & Qt::ShiftModifier) {
     SelectRun(anchor_, to.row(), false);
   } else {

@@ -52,6 +52,8 @@ class LevelOverview : public QListView {
   void updateGeometries() override;
 
  private:
+  // Adds a level to the selection, showing it, or takes it out; the only selected level stays.
+  void ToggleLevel(int level);
   // The view's selection and current index brought into step with the document's, soon or now.
   void ScheduleSync();
   void SyncNow();

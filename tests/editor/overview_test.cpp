@@ -309,6 +309,7 @@ TEST_F(OverviewTest, KeysMoveThroughTheOverviewSelectAndDelete) {
     Qt::KeyboardModifiers modifiers;
     std::vector<int> selected;
     int current;
+    int item = -1;  // the list's current item, when it is not the current level
   };
   const Key keys[] = {
       {Qt::Key_Right, Qt::NoModifier, {1}, 1},
@@ -320,6 +321,15 @@ TEST_F(OverviewTest, KeysMoveThroughTheOverviewSelectAndDelete) {
       {Qt::Key_Right, Qt::ShiftModifier, {0, 1}, 1},
       {Qt::Key_Right, Qt::ShiftModifier, {0, 1, 2}, 2},
       {Qt::Key_Left, Qt::NoModifier, {1}, 1},
+      // Ctrl moves the list's current item alone; Ctrl+Space adds it or takes it out.
+      {Qt::Key_Right, Qt::ControlModifier, {1}, 1, 2},
+      {Qt::Key_Right, Qt::ControlModifier, {1}, 1, 3},
+      {Qt::Key_Space, Qt::ControlModifier, {1, 3}, 3},
+      {Qt::Key_Home, Qt::ControlModifier, {1, 3}, 3, 0},
+      {Qt::Key_Space, Qt::ControlModifier, {0, 1, 3}, 0},
+      {Qt::Key_Space, Qt::ControlModifier, {1, 3}, 1},  // the nearest selected level after it
+      {Qt::Key_Right, Qt::NoModifier, {2}, 2},
+      {Qt::Key_Space, Qt::ControlModifier, {2}, 2},  // the only selected level stays
   };
   for (const Key& k : keys) {
     SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
@@ -327,6 +337,8 @@ TEST_F(OverviewTest, KeysMoveThroughTheOverviewSelectAndDelete) {
     EXPECT_EQ(Selected(), k.selected);
     EXPECT_EQ(levels().CurrentLevel(), k.current);
     EXPECT_EQ(scroller->value(), k.current);
+    QApplication::processEvents();  // the list follows the document once events are processed
+    EXPECT_EQ(view->currentIndex().row(), k.item >= 0 ? k.item : k.current);
   }
   QTest::keyClick(view, Qt::Key_PageDown);
   const int pageOn = levels().CurrentLevel();
@@ -335,6 +347,7 @@ TEST_F(OverviewTest, KeysMoveThroughTheOverviewSelectAndDelete) {
   EXPECT_LT(levels().CurrentLevel(), pageOn);
   QTest::keyClick(view, Qt::Key_Home);
   QTest::keyClick(view, Qt::Key_Right);
+  ASSERT_EQ(levels().CurrentLevel(), 1);
 
   // Delete: refused, as ever, for every level; taken for some.
   QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
