@@ -123,6 +123,8 @@ class frmMain : public QMainWindow {
   // The Tools menu, the tool bar and the grid's keys and focus (frm_main_tools.cpp).
   void CreateToolsMenu();
   void CreateTools();
+  // F6 (by 1) and Shift+F6 (by -1): the focus to the next or previous part of the window.
+  void CyclePane(int by);
 
   CellArray* lblLevel = nullptr;
   OverlayLabel* lblSelect = nullptr;

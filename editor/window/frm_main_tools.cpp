@@ -1,6 +1,7 @@
 // The drawing tools: the Tools menu and the tool bar, made from what each tool says of itself, and
 // the grid's mouse, keys and focus handed to the grid's input.
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "editor/tools/grid_input.h"
 #include "editor/tools/tool_icons.h"
+#include "editor/views/caption_box.h"
 #include "editor/views/cell_array.h"
 #include "editor/views/level_overview.h"
 #include "editor/views/overlay_label.h"
@@ -16,6 +18,7 @@
 #include "editor/window/focus_after_click.h"
 #include "editor/window/frm_main.h"
 #include "editor/window/named.h"
+#include "editor/window/tool_bar_keys.h"
 
 namespace quilvo {
 
@@ -66,7 +69,44 @@ void frmMain::CreateTools() {
   // keys (the arrows, Ctrl+A, Delete) act on the levels just clicked.
   auto* focus = new FocusAfterClick(*lblSelect, this);
   focus->Watch({cmdAdd, cmdDelete, lvlScroller});
-  for (QAction* action : toolActions_) focus->Watch({toolBar->widgetForAction(action)});
+  QList<QWidget*> toolButtons;
+  for (QAction* action : toolActions_) {
+    toolButtons.push_back(toolBar->widgetForAction(action));
+    focus->Watch({toolButtons.back()});
+  }
+  new ToolBarKeys(
+      toolButtons, [this] { lblSelect->setFocus(Qt::OtherFocusReason); }, this);
+
+  // F6 and Shift+F6 go round the window's parts, wherever the focus is: the caption box, the
+  // grid, the overview and the tool bar's active tool, as F6 goes round a window's panes on the
+  // desktop; the tool bar is reached so from the keyboard.
+  QAction* next = NamedAction(this, "nextPaneAction", QStringLiteral("Next Pane"), {Qt::Key_F6});
+  QAction* previous = NamedAction(this, "previousPaneAction", QStringLiteral("Previous Pane"),
+                                  {Qt::SHIFT | Qt::Key_F6});
+  addActions({next, previous});
+  connect(next, &QAction::triggered, this, [this] { CyclePane(1); });
+  connect(previous, &QAction::triggered, this, [this] { CyclePane(-1); });
+}
+
+void frmMain::CyclePane(int by) {
+  QToolBar* toolBar = findChild<QToolBar*>(QStringLiteral("toolBar"));
+  QWidget* activeTool =
+      toolBar->widgetForAction(toolActions_.front()->actionGroup()->checkedAction());
+  QList<QWidget*> panes = {static_cast<QWidget*>(LevelCaption), lblSelect};
+  if (overview_->isVisible()) panes.push_back(overview_);
+  panes.push_back(activeTool);
+  // The part that holds the focus now: the tool bar's buttons count as one.
+  const QWidget* focused = QApplication::focusWidget();
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < panes.size(); ++i) {
+    if (focused && (focused == panes[i] || panes[i]->isAncestorOf(focused) ||
+                    (i == panes.size() - 1 && toolBar->isAncestorOf(focused)))) {
+      at = i;
+    }
+  }
+  const qsizetype count = panes.size();
+  const qsizetype to = at < 0 ? (by > 0 ? 0 : count - 1) : ((at + by) % count + count) % count;
+  panes[to]->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace quilvo

@@ -202,6 +202,16 @@ def check(editor):
     if (least, most) != (1, 3):
         raise Failure(f"levels 1 to 3, not {least} to {most}")
 
+    # F6 goes round the window's parts to the tool bar, where the active tool is heard as checked.
+    heard.clear()
+    editor.keys("F6", "F6", "F6", "F6")
+    wait_for("the active tool's button focused",
+             lambda: ([event[:2] for event in heard.focused()[-1:]] == [("check box", "Toggle Pen")],
+                      heard.focused()))
+    tool = find(app, "check box", "Toggle Pen")
+    if not tool or not tool.get_state_set().contains(Atspi.StateType.CHECKED):
+        raise Failure("the active tool's button checked")
+
 
 def main():
     if len(sys.argv) != 3:

@@ -1,6 +1,7 @@
 // After a click on a button, the scroll bar, a tool button or the grid, the tools' keys, the
 // arrows and Space act on the grid, and Space never presses a clicked button again.
 #include <QAction>
+#include <QDockWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -115,6 +116,37 @@ TEST(Focus, AClickOnAThumbnailKeepsItInTheOverviewWhereTheToolsKeysWork) {
   EXPECT_EQ(editor.levels().LastLevelIndex(), 2);
   EXPECT_EQ(editor.levels().CurrentLevel(), 1);
   EXPECT_EQ(editor.levels().Level(0), BlankLevel());
+}
+
+// F6 and Shift+F6 go round the window's parts, the tool bar among them, where the arrows, Space
+// and Escape work as on a tool bar.
+TEST(PaneKeysTest, F6GoesRoundTheWindowsPartsAndReachesTheToolBar) {
+  FocusHarness h;
+  auto* toolBar = h.Find<QToolBar>("toolBar");
+  QWidget* overview = h.Find<QWidget>("levelOverview");
+  const auto button = [&](const char* action) {
+    return toolBar->widgetForAction(h.Find<QAction>(action));
+  };
+  const auto press = [](QKeyCombination key) {
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+  };
+  const std::vector<QWidget*> round = {h.overlay, overview, button("togglePenAction"), h.caption};
+  for (QWidget* next : round) {
+    press(QKeyCombination(Qt::Key_F6));
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+  press(Qt::SHIFT | Qt::Key_F6);
+  EXPECT_EQ(QApplication::focusWidget(), button("togglePenAction"));
+  press(QKeyCombination(Qt::Key_Right));
+  EXPECT_EQ(QApplication::focusWidget(), button("penAction"));
+  press(QKeyCombination(Qt::Key_Space));
+  EXPECT_TRUE(h.Find<QAction>("penAction")->isChecked());
+  press(QKeyCombination(Qt::Key_Escape));
+  EXPECT_EQ(QApplication::focusWidget(), h.overlay);
+  // The active tool's button is where F6 comes to; a hidden overview is passed by.
+  h.Find<QDockWidget>("levelOverviewDock")->hide();
+  press(QKeyCombination(Qt::Key_F6));
+  EXPECT_EQ(QApplication::focusWidget(), button("penAction"));
 }
 
 }  // namespace
