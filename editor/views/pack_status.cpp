@@ -1,5 +1,6 @@
 #include "editor/views/pack_status.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
@@ -10,9 +11,15 @@
 namespace quilvo {
 
 PackStatus::PackStatus(const PackDocument& document, QStatusBar& bar)
-    : QObject(&bar), document_(document), level_(new QLabel(&bar)), size_(new QLabel(&bar)) {
+    : QObject(&bar),
+      document_(document),
+      note_(new QLabel(&bar)),
+      level_(new QLabel(&bar)),
+      size_(new QLabel(&bar)) {
+  note_->setObjectName(QStringLiteral("statusNote"));
   level_->setObjectName(QStringLiteral("statusLevel"));
   size_->setObjectName(QStringLiteral("statusSize"));
+  bar.addPermanentWidget(note_);  // empty, so no wider than nothing
   bar.addPermanentWidget(level_);
   bar.addPermanentWidget(size_);
   bar.setSizeGripEnabled(false);
@@ -20,7 +27,19 @@ PackStatus::PackStatus(const PackDocument& document, QStatusBar& bar)
   connect(&document, &PackDocument::CurrentLevelChanged, this, &PackStatus::Update);
   connect(&document, &PackDocument::LevelCountChanged, this, &PackStatus::Update);
   connect(&document, &PackDocument::CaptionChanged, this, &PackStatus::Update);
+  connect(&bar, &QStatusBar::messageChanged, this, &PackStatus::Announce);
   Update();
+}
+
+void PackStatus::Announce(const QString& note) {
+  if (note.isEmpty()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent event(parent(), note);
+  QAccessible::updateAccessibility(&event);
+#else
+  // No announcements before Qt 6.8: a screen reader speaks a change of a status-bar label's name.
+  note_->setAccessibleName(note);
+#endif
 }
 
 void PackStatus::Update() {

@@ -11,7 +11,8 @@ class PackDocument;
 
 // The status bar's permanent labels, which messages never cover and screen readers read as text:
 // "Level 4 of 12" and the size of the file that Save writes ("2,071 bytes", with a warning once
-// it passes a calculator's free memory). They follow the document by themselves.
+// it passes a calculator's free memory). They follow the document by themselves. Every note the
+// status bar shows is announced to screen readers.
 class PackStatus : public QObject {
   Q_OBJECT
 
@@ -20,8 +21,10 @@ class PackStatus : public QObject {
 
  private:
   void Update();
+  void Announce(const QString& note);
 
   const PackDocument& document_;
+  QLabel* note_;  // empty; its accessible name carries the notes where Qt has no announcements
   QLabel* level_;
   QLabel* size_;
 };

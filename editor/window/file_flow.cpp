@@ -133,6 +133,7 @@ bool FileFlow::Save() {
     return false;
   }
   recentFiles_.Add(path);
+  ShowNote(QStringLiteral("%1 was saved").arg(title));
   return true;
 }
 
@@ -156,6 +157,7 @@ bool FileFlow::SaveAs() {
     return false;
   }
   recentFiles_.Add(choice->path);
+  ShowNote(QStringLiteral("%1 was saved").arg(document_.FileName()));
   return true;
 }
 

@@ -114,11 +114,23 @@ class Heard:
         self.listener = Atspi.EventListener.new(self._told)
         self.listener.register("object:state-changed:focused")
         self.listener.register("object:state-changed:checked")
+        # The status bar's notes: announced from Qt 6.8 on, before that a label's new name.
+        self.listener.register("object:announcement")
+        self.listener.register("object:property-change:accessible-name")
 
     def _told(self, event):
+        source = event.source
+        if event.type.startswith("object:announcement"):
+            self.events.append((event.type, "", str(event.any_data), ""))
+            return
+        if event.type.startswith("object:property-change"):
+            try:
+                self.events.append((event.type, source.get_role_name(), source.get_name(), ""))
+            except GLib.Error:
+                pass
+            return
         if event.detail1 != 1:
             return
-        source = event.source
         try:
             self.events.append((event.type, source.get_role_name(), source.get_name(),
                                 source.get_description()))
@@ -211,6 +223,14 @@ def check(editor):
     tool = find(app, "check box", "Toggle Pen")
     if not tool or not tool.get_state_set().contains(Atspi.StateType.CHECKED):
         raise Failure("the active tool's button checked")
+
+    # A save is announced, as every note of the status bar is.
+    heard.clear()
+    editor.keys("ctrl+s")
+    wait_for("the save announced",
+             lambda: (any(kind in ("object:announcement", "object:property-change:accessible-name")
+                          and name == "LEVELS1.8xp was saved"
+                          for kind, _, name, _ in heard.events), heard.events))
 
 
 def main():
