@@ -1,7 +1,9 @@
 // Quiet Save against Save As, and the recent files kept in the settings.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextDocument>
 
 #include <sys/stat.h>
@@ -93,6 +95,11 @@ TEST_F(SavingTest, SaveWritesThePacksFileAtOnceKeepingTheLevelShown) {
   ExpectCellsShowCurrentLevel();
   EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(window->windowTitle(), "LEVELS1.8xp[*] \u2014 Quilvo Level Editor");
+  // Noted, and so announced to a screen reader (before Qt 6.8, as a status-bar label's name).
+  EXPECT_EQ(window->statusBar()->currentMessage(), "LEVELS1.8xp was saved");
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  EXPECT_EQ(Find<QLabel>("statusNote")->accessibleName(), "LEVELS1.8xp was saved");
+#endif
 
   // The same bytes as Save As writes for the same pack and name, which walks to the last level.
   const std::vector<std::uint8_t> quiet = ReadBytes(dir / "LEVELS1.8xp");
