@@ -74,8 +74,8 @@ void frmMain::CreateTools() {
     toolButtons.push_back(toolBar->widgetForAction(action));
     focus->Watch({toolButtons.back()});
   }
-  new ToolBarKeys(
-      toolButtons, [this] { lblSelect->setFocus(Qt::OtherFocusReason); }, this);
+  const auto backToGrid = [this] { lblSelect->setFocus(Qt::OtherFocusReason); };
+  new ToolBarKeys(toolButtons, backToGrid, this);
 
   // F6 and Shift+F6 go round the window's parts, wherever the focus is: the caption box, the
   // grid, the overview and the tool bar's active tool, as F6 goes round a window's panes on the
