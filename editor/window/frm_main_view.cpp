@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -201,11 +202,14 @@ void frmMain::KeepOnScreen() {
 void frmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (std::exchange(shown_, true)) return;
-  // Its frame and its screen are known only once the window manager has placed the window.
-  new WhenPlaced(*this, [this] {
+  // Its frame and its screen are known only once the window manager has placed the window; moved
+  // to another screen, it fits that one.
+  const auto fit = [this] {
     if (zoom_ > LargestFittingZoom()) ApplyZoom(LargestFittingZoom());
     KeepOnScreen();
-  });
+  };
+  new WhenPlaced(*this, fit);
+  connect(windowHandle(), &QWindow::screenChanged, this, fit);
 }
 
 void frmMain::RestoreSettings() {

@@ -1,10 +1,14 @@
 // The window against its screen: no zoom or restored size makes it larger than the screen, and
 // Zoom to Fit and Fit to Window make the level area as large as the window allows. ScreenFitTest
 // runs on every screen the build tests (800 x 600, 1280 x 1024, 1280 x 1024 at a scale factor of
-// 2, and the desktop's 1920 x 1200 of the other window tests).
+// 2, two screens of 1920 x 1200 and 800 x 600, and the desktop's 1920 x 1200 of the other
+// window tests).
 #include <QAction>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "editor/views/twips.h"
 #include "editor/window/editor_settings.h"
@@ -83,6 +87,30 @@ TEST_F(ScreenFitTest, AtActualSizeTheWindowStartsAsLargeAsItsContentsAsk) {
   ExpectOnScreen(*h.window);
   EXPECT_EQ(h.window->Zoom(), ActualSizeZoom);
   EXPECT_EQ(h.window->centralWidget()->size(), ClientSize(ActualSizeZoom));
+}
+
+// On a desktop of two screens, a window moved from the large one to the small one fits that one.
+TEST_F(ScreenFitTest, AWindowMovedToASmallerScreenFitsIt) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2) GTEST_SKIP() << "one screen";
+  QScreen* small = *std::min_element(screens.begin(), screens.end(), [](QScreen* a, QScreen* b) {
+    return a->availableGeometry().width() < b->availableGeometry().width();
+  });
+  QScreen* large = *std::max_element(screens.begin(), screens.end(), [](QScreen* a, QScreen* b) {
+    return a->availableGeometry().width() < b->availableGeometry().width();
+  });
+  EditorHarness h;
+  h.window->windowHandle()->setScreen(large);
+  h.window->move(large->availableGeometry().topLeft());
+  Placed(h);
+  for (int press = 0; press < 3; ++press) h.Find<QAction>("zoomInAction")->trigger();
+  ASSERT_EQ(h.window->Zoom(), ZoomOfPercent(300));
+  h.window->windowHandle()->setScreen(small);
+  h.window->move(small->availableGeometry().topLeft());
+  QApplication::processEvents();
+  ASSERT_EQ(h.window->screen(), small);
+  ExpectOnScreen(*h.window);
+  EXPECT_LT(h.window->Zoom(), ZoomOfPercent(300));
 }
 
 class FitTest : public EditorTest {
