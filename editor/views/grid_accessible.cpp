@@ -13,7 +13,8 @@ namespace quilvo {
 
 namespace {
 
-int InteriorTileAt(int row, int column) { return TileAt(row + 1, column + 1); }
+// The tile of the table's cell at a row and column, counted from 0.
+int InteriorTileAt(int row, int column) { return InteriorTile(row * InteriorColumns + column); }
 
 class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:

@@ -58,10 +58,8 @@ QRect OverlayLabel::TileRect(int tile) const {
 namespace {
 // The child of the grid's table that a tile is, or -1 for the ring.
 int CellIndex(int tile) {
-  const int row = TileRow(tile) - 1;
-  const int column = TileColumn(tile) - 1;
-  if (row < 0 || row >= InteriorRows || column < 0 || column >= InteriorColumns) return -1;
-  return row * InteriorColumns + column;
+  if (!IsInteriorTile(tile)) return -1;
+  return (TileRow(tile) - 1) * InteriorColumns + TileColumn(tile) - 1;
 }
 }  // namespace
 

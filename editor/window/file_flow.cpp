@@ -92,22 +92,25 @@ void FileFlow::Open() {
   if (choice) OpenFile(choice->path);
 }
 
-void FileFlow::OpenFile(const QString& path) {
-  const ReadResult result = files_.Open(path);
+bool FileFlow::ReportRead(const ReadResult& result, const QString& path) {
   switch (result.outcome) {
     case ReadResult::Outcome::Unreadable:
       dialogs_.ShowMessage(result.message, EditorTitle);
-      return;
+      return false;
     case ReadResult::Outcome::NotAPack:
       ShowNotAPack(path, result.message);
-      return;
-    case ReadResult::Outcome::Refused:  // an open replaces the pack, so it is never refused
+      return false;
+    case ReadResult::Outcome::Refused:  // an open or reload replaces the pack: never refused
     case ReadResult::Outcome::Done:
-      recentFiles_.Add(path);
       // The pack is shown as read; a damaged file is read all the same, and the user is told.
       if (!result.message.isEmpty()) dialogs_.ShowWarning(result.message, EditorTitle);
-      return;
+      return true;
   }
+  return false;
+}
+
+void FileFlow::OpenFile(const QString& path) {
+  if (ReportRead(files_.Open(path), path)) recentFiles_.Add(path);
 }
 
 bool FileFlow::Save() {
@@ -339,20 +342,7 @@ void FileFlow::TellOutsideChange() {
 }
 
 bool FileFlow::Reload() {
-  const ReadResult result = files_.Reload();
-  switch (result.outcome) {
-    case ReadResult::Outcome::Unreadable:
-      dialogs_.ShowMessage(result.message, EditorTitle);
-      break;
-    case ReadResult::Outcome::NotAPack:
-      ShowNotAPack(document_.FilePath(), result.message);
-      break;
-    case ReadResult::Outcome::Refused:  // a reload replaces the pack, so it is never refused
-    case ReadResult::Outcome::Done:
-      // A damaged file is read all the same, and the user is told.
-      if (!result.message.isEmpty()) dialogs_.ShowWarning(result.message, EditorTitle);
-      return true;
-  }
+  if (ReportRead(files_.Reload(), document_.FilePath())) return true;
   // A file that could not be read leaves the pack as it was, and different from the file.
   files_.KeepDespiteOutsideChange();
   return false;

@@ -15,6 +15,7 @@ class Dialogs;
 class PackDocument;
 class PackFiles;
 class RecentFiles;
+struct ReadResult;
 
 // What the File menu does, with the questions around the pack's file: New, Open, Open Recent,
 // Save, Save As, Import Levels and Export, the question before unsaved changes are lost, the
@@ -70,6 +71,9 @@ class FileFlow : public QObject {
 
  private:
   void ShowNotAPack(const QString& path, const QString& reason);
+  // Tells what reading the pack's file at path came to, as Open and Reload do; true when the
+  // pack is now the file's.
+  bool ReportRead(const ReadResult& result, const QString& path);
   void ShowRecoveryFailure(const QString& message);
   void TellOutsideChangeSoon();
   void TellOutsideChange();

@@ -109,6 +109,8 @@ class frmMain : public QMainWindow {
   // With Fit to Window the level area follows the window's size, which may then be as small as
   // at Actual Size.
   void SetFitToWindow(bool fit);
+  // Fit to Window unchecked, as a zoom chosen otherwise does.
+  void LeaveFitToWindow();
   void LevelAreaResized();
   // Places and sizes every control of the level area at the zoom, and the window's least size
   // with them.

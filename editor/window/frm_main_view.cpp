@@ -108,10 +108,7 @@ void frmMain::SetZoom(int zoom) {
   // The room the user gave the window beyond what it asks for stays; so the window grows or
   // shrinks by as much as the level area.
   const QSize extra = (size() - sizeHint()).expandedTo(QSize(0, 0));
-  {
-    const QSignalBlocker quiet(fitToWindowAction_);
-    fitToWindowAction_->setChecked(false);
-  }
+  LeaveFitToWindow();
   ApplyZoom(std::clamp(zoom, ActualSizeZoom, LargestFittingZoom()));
   if (!isMaximized() && !isFullScreen()) {
     resize(sizeHint() + extra);
@@ -119,11 +116,14 @@ void frmMain::SetZoom(int zoom) {
   }
 }
 
+void frmMain::LeaveFitToWindow() {
+  // Quietly: the zoom that follows is the caller's.
+  const QSignalBlocker quiet(fitToWindowAction_);
+  fitToWindowAction_->setChecked(false);
+}
+
 void frmMain::ZoomToFit() {
-  {
-    const QSignalBlocker quiet(fitToWindowAction_);
-    fitToWindowAction_->setChecked(false);
-  }
+  LeaveFitToWindow();
   ApplyZoom(FittingZoom(centralWidget()->size()));
 }
 
