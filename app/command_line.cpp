@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include "editor/translations/translations.h"
 #include "quilvo_version.h"
 
 namespace quilvo {
@@ -34,28 +35,29 @@ QCommandLineOption HiddenToolkitOption(const ToolkitOption& option) {
 }
 }  // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(const QStringList& arguments, const Translations& texts) {
   QCommandLineParser parser;
   // -platform and -style are single-dash words, as QApplication reads them.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
-      QStringLiteral("Edits level packs of Quilvo, a game for the TI-83 Plus."));
+      texts.translate("CommandLine", "Edits level packs of Quilvo, a game for the TI-83 Plus."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help and exits."));
+                                texts.translate("CommandLine", "Shows this help and exits."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Shows the version and exits."));
+                                   texts.translate("CommandLine", "Shows the version and exits."));
   parser.addOption(help);
   parser.addOption(version);
   for (const ToolkitOption& option : ToolkitOptions) parser.addOption(HiddenToolkitOption(option));
   parser.addPositionalArgument(
       QStringLiteral("FILE"),
-      QStringLiteral("A level pack to open: an .8xp file, or its text form (.txt)."),
+      texts.translate("CommandLine",
+                      "A level pack to open: an .8xp file, or its text form (.txt)."),
       QStringLiteral("[FILE]"));
 
   CommandLine result;
   if (!parser.parse(arguments)) {
     result.exitCode = UsageErrorStatus;
-    result.output = QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n")
+    result.output = texts.translate("CommandLine", "%1: %2\nTry '%1 --help' for the options.\n")
                         .arg(ProgramName, parser.errorText());
     return result;
   }

@@ -7,6 +7,8 @@
 
 namespace quilvo {
 
+class Translations;
+
 // What the command line asks for. Parsing needs no QCoreApplication, so that --help, --version
 // and a mistyped option are answered without a display.
 struct CommandLine {
@@ -28,7 +30,8 @@ struct CommandLine {
 inline constexpr int UsageErrorStatus = 2;
 
 // Parses the program's arguments, arguments[0] being the program itself. Accepts the toolkit's
-// own options (-platform, -style and the like), which QApplication takes out later.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// own options (-platform, -style and the like), which QApplication takes out later. The help and
+// the errors are in the language of texts.
+CommandLine ParseCommandLine(const QStringList& arguments, const Translations& texts);
 
 }  // namespace quilvo

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "editor/translations/translations.h"
+
 namespace quilvo {
 
 namespace {
@@ -33,25 +35,32 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 }  // namespace
 
-QString DisplayFailureLine(const QString& platform) {
-  QString what;
+QString DisplayFailureLine(const QString& platform, const Translations& texts) {
   const QString requested = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
   if (!requested.isEmpty()) {
-    what = QStringLiteral("start the display platform \u201C%1\u201D").arg(requested);
-  } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-    what = QStringLiteral("connect to the X display \u201C%1\u201D named by DISPLAY")
-               .arg(qEnvironmentVariable("DISPLAY"));
-  } else {
-    what = QStringLiteral("connect to the Wayland display \u201C%1\u201D named by WAYLAND_DISPLAY")
-               .arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
+    return texts
+        .translate("DisplayGuard",
+                   "quilvo-editor: cannot start the display platform \u201C%1\u201D; start it "
+                   "from a running desktop session.")
+        .arg(requested);
   }
-  return QStringLiteral("quilvo-editor: cannot %1; start it from a running desktop session.")
-      .arg(what);
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+    return texts
+        .translate("DisplayGuard",
+                   "quilvo-editor: cannot connect to the X display \u201C%1\u201D named by "
+                   "DISPLAY; start it from a running desktop session.")
+        .arg(qEnvironmentVariable("DISPLAY"));
+  }
+  return texts
+      .translate("DisplayGuard",
+                 "quilvo-editor: cannot connect to the Wayland display \u201C%1\u201D named by "
+                 "WAYLAND_DISPLAY; start it from a running desktop session.")
+      .arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 
-DisplayGuard::DisplayGuard(const QString& platform) {
+DisplayGuard::DisplayGuard(const QString& platform, const Translations& texts) {
   held = new Held;
-  held->failureLine = DisplayFailureLine(platform);
+  held->failureLine = DisplayFailureLine(platform, texts);
   held->previous = qInstallMessageHandler(HoldMessage);
 }
 

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,10 +12,12 @@
 #include "app/early_start.h"
 #include "editor/files/native_path.h"
 #include "editor/files/pack_files.h"
+#include "editor/translations/translations.h"
 #include "editor/window/dialogs.h"
 #include "editor/window/editor_style.h"
 #include "editor/window/frm_main.h"
 #include "editor/window/when_placed.h"
+#include "formats/messages.h"
 #include "quilvo_version.h"
 
 namespace quilvo {
@@ -29,27 +30,30 @@ void Print(std::FILE* stream, const QString& text) {
 }
 }  // namespace
 
-std::optional<QString> MissingDisplayMessage(bool toolkitPlatformGiven) {
+std::optional<QString> MissingDisplayMessage(bool toolkitPlatformGiven, const Translations& texts) {
   if (toolkitPlatformGiven || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
       !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     return std::nullopt;
   }
-  return QStringLiteral(
-      "quilvo-editor: no graphical session found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-      "start it from a desktop session.");
+  return texts.translate("Startup",
+                         "quilvo-editor: no graphical session found (neither DISPLAY nor "
+                         "WAYLAND_DISPLAY is set); start it from a desktop session.");
 }
 
 QString NotOpenedMessage(const QStringList& files) {
   // The first few by name and the rest counted, so that the message fits on the screen.
   constexpr qsizetype Named = 3;
-  QString names = files.mid(0, Named).join(QStringLiteral(", "));
-  if (files.size() > Named) {
-    const qsizetype others = files.size() - Named;
-    names += QStringLiteral(" and %1 other file%2")
-                 .arg(QLocale(QLocale::English).toString(others),
-                      others == 1 ? QString() : QStringLiteral("s"));
+  const QString names = files.mid(0, Named).join(QCoreApplication::translate("Startup", ", "));
+  if (files.size() <= Named) {
+    return QCoreApplication::translate("Startup",
+                                       "Only one file can be open at a time. Not opened: %1")
+        .arg(names);
   }
-  return QStringLiteral("Only one file can be open at a time. Not opened: %1").arg(names);
+  const int others = static_cast<int>(files.size() - Named);
+  return QCoreApplication::translate(
+             "Startup", "Only one file can be open at a time. Not opened: %1 and %Ln other files",
+             nullptr, others)
+      .arg(names);
 }
 
 void StartFromCommandLine(const QStringList& files, frmMain& window, Dialogs& dialogs) {
@@ -71,14 +75,17 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
     arguments.append(PathFromNative(QByteArray(argv[i])));
     if (toolkitArgc == argc && i > 0 && qstrcmp(argv[i], "--") == 0) toolkitArgc = i;
   }
-  const CommandLine commandLine = ParseCommandLine(arguments);
+  // The formats' messages in the user's language, then the editor's in the same.
+  UseMessageCatalogue();
+  Translations texts;
+  const CommandLine commandLine = ParseCommandLine(arguments, texts);
   if (commandLine.exitCode) {
     Print(*commandLine.exitCode == 0 ? stdout : stderr, commandLine.output);
     return *commandLine.exitCode;
   }
   // Qt would abort with a core dump; say what is missing instead.
   if (const std::optional<QString> message =
-          MissingDisplayMessage(commandLine.toolkitPlatformGiven())) {
+          MissingDisplayMessage(commandLine.toolkitPlatformGiven(), texts)) {
     Print(stderr, *message + QLatin1Char('\n'));
     return 1;
   }
@@ -86,9 +93,10 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
   EarlyStart early;
   // Qt reads its own options anywhere, even after "--": it gets only the arguments before it, so
   // that every name after it is a file.
-  std::optional<DisplayGuard> guard(std::in_place, commandLine.toolkitPlatform);
+  std::optional<DisplayGuard> guard(std::in_place, commandLine.toolkitPlatform, texts);
   QApplication app(toolkitArgc, argv);
   guard.reset();
+  texts.Install();
   QApplication::setApplicationVersion(QStringLiteral(QUILVO_VERSION));
   // Lets Wayland compositors match the window to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("quilvo-editor"));

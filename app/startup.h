@@ -10,11 +10,12 @@ namespace quilvo {
 
 class Dialogs;
 class frmMain;
+class Translations;
 
 // The one line to print when there is no graphical session for the window to appear in: neither
 // DISPLAY nor WAYLAND_DISPLAY set (empty counts as unset), no QT_QPA_PLATFORM and no -platform or
 // -display option. Empty when the window can be shown.
-std::optional<QString> MissingDisplayMessage(bool toolkitPlatformGiven);
+std::optional<QString> MissingDisplayMessage(bool toolkitPlatformGiven, const Translations& texts);
 
 // The message about the files named after the first, which are not opened.
 QString NotOpenedMessage(const QStringList& files);

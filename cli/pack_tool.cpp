@@ -11,6 +11,7 @@
 #include "formats/file_forms.h"
 #include "formats/latin1.h"
 #include "formats/level_picture.h"
+#include "formats/messages.h"
 #include "formats/pack_file.h"
 #include "formats/pack_text.h"
 #include "formats/png_file.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view ProgramName = "quilvo-pack";
 
-constexpr std::string_view Usage =
+constexpr const char* Usage = Untranslated(
     R"(Usage: quilvo-pack convert [--scale N] IN OUT
        quilvo-pack check FILE...
        quilvo-pack info FILE
@@ -47,7 +48,7 @@ Commands:
 
 Exit status: 0 when every file is sound and all is done; 1 when a file is damaged;
 2 for a usage error, or a file that is no level pack, cannot be read or cannot be written.
-)";
+)");
 
 // Parts of a command line.
 struct Arguments {
@@ -73,19 +74,19 @@ Arguments Parse(std::span<const std::string> arguments) {
       parsed.version = true;
     } else if (argument == "--scale" || argument.starts_with("--scale=")) {
       if (argument == "--scale" && i + 1 == arguments.size()) {
-        parsed.error = "--scale needs a number of pixels";
+        parsed.error = Translate("--scale needs a number of pixels");
       } else {
         parsed.scale = argument == "--scale" ? arguments[++i] : argument.substr(8);
       }
     } else if (parsed.error.empty()) {
-      parsed.error = "unknown option " + argument;
+      parsed.error = FillIn(Translate("unknown option %1"), {argument});
     }
   }
   return parsed;
 }
 
 int UsageError(std::ostream& err, const std::string& reason) {
-  err << ProgramName << ": " << reason << "\n\n" << Usage;
+  err << ProgramName << ": " << reason << "\n\n" << Translate(Usage);
   return PackToolTrouble;
 }
 
@@ -94,26 +95,30 @@ int Refuse(std::ostream& err, const std::string& reason, int status = PackToolTr
   return status;
 }
 
-// 5481 as "5,481". Built a character at a time: GCC 12 at -O3 warns wrongly about insert().
+// 5481 as "5,481", with the language's own separator. Built a character at a time: GCC 12 at -O3
+// warns wrongly about insert().
 std::string Thousands(std::size_t n) {
+  // TRANSLATORS: what goes between the thousands of a number: "5,481".
+  const std::string separator = Translate(",");
   const std::string digits = std::to_string(n);
   std::string grouped;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
     grouped += digits[i];
   }
   return grouped;
 }
 
-std::string Counted(std::size_t n, std::string_view one, std::string_view many) {
-  return Thousands(n) + " " + std::string(n == 1 ? one : many);
+// one or many as n asks, %1 the number with its thousands grouped.
+std::string Counted(const char* one, const char* many, std::size_t n) {
+  return FillIn(TranslatePlural(one, many, n), {Thousands(n)});
 }
 
 // The faults of a damaged file on one line: "its checksum does not match its contents; ...".
 std::string FaultsLine(const LoadedVariable& loaded) {
   std::string line;
   for (const std::string& fault : DamageFaults(loaded)) {
-    if (!line.empty()) line += "; ";
+    if (!line.empty()) line += Translate("; ");
     line += fault;
   }
   return line;
@@ -138,9 +143,9 @@ ReadPack Read(const std::string& name) {
 std::optional<std::string> ReadTrouble(const PackReading& reading) {
   switch (reading.outcome) {
     case PackReading::Outcome::Unreadable:
-      return "cannot be read: " + reading.error;
+      return FillIn(Translate("cannot be read: %1"), {reading.error});
     case PackReading::Outcome::NotAPack:
-      return "not a level pack: " + reading.error;
+      return FillIn(Translate("not a level pack: %1"), {reading.error});
     case PackReading::Outcome::Read:
       break;
   }
@@ -162,49 +167,54 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 std::optional<std::string> OutRefusal(const std::string& in, const std::string& out,
                                       const fs::path& end) {
   if (FormOf(end) != FormOf(out)) {
-    return "cannot write " + out + ": it is a link to " + end.string() +
-           ", whose name asks for another form";
+    return FillIn(
+        Translate("cannot write %1: it is a link to %2, whose name asks for another form"),
+        {out, end.string()});
   }
   if (SameFile(in, end) && FormOf(end) != FormOf(in)) {
-    return "cannot write " + out + ": it is " + in +
-           " under another name, and writing it in another form would destroy the pack";
+    return FillIn(Translate("cannot write %1: it is %2 under another name, and writing it in "
+                            "another form would destroy the pack"),
+                  {out, in});
   }
   return std::nullopt;
 }
 
 int Convert(const Arguments& arguments, std::ostream& err) {
-  if (arguments.operands.size() != 3) return UsageError(err, "convert takes IN and OUT");
+  if (arguments.operands.size() != 3) return UsageError(err, Translate("convert takes IN and OUT"));
   const std::string& in = arguments.operands[1];
   const std::string& out = arguments.operands[2];
   const std::string outName = fs::path(out).filename().string();
   const bool picture = FormOf(out) == FileForm::Picture;
   if (!FormOf(out)) {
-    return UsageError(err, "OUT must end in .8xp, .txt or .png: " + out);
+    return UsageError(err, FillIn(Translate("OUT must end in .8xp, .txt or .png: %1"), {out}));
   }
   int scale = DefaultTileSize;
   if (arguments.scale) {
-    if (!picture) return UsageError(err, "--scale is for a .png OUT only");
+    if (!picture) return UsageError(err, Translate("--scale is for a .png OUT only"));
     const std::string& text = *arguments.scale;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
     if (error != std::errc() || end != text.data() + text.size() || !IsValidTileSize(scale)) {
-      return UsageError(err, "--scale takes a number of pixels from 1 to " +
-                                 std::to_string(MaxTileSize) + ", not " + text);
+      return UsageError(err,
+                        FillIn(Translate("--scale takes a number of pixels from 1 to %1, not %2"),
+                               {std::to_string(MaxTileSize), text}));
     }
   }
   if (FormOf(in) == FileForm::Picture) {
-    return Refuse(err, "cannot read " + in + ": a pack is read from an .8xp or a .txt file");
+    return Refuse(
+        err, FillIn(Translate("cannot read %1: a pack is read from an .8xp or a .txt file"), {in}));
   }
 
   // All in memory first: when OUT is IN under another name, IN stays as it was until the new
   // content is complete.
   const ReadPack pack = Read(in);
   if (const std::optional<std::string> trouble = ReadTrouble(pack.reading)) {
-    return Refuse(err, in + ": " + *trouble);
+    return Refuse(err, FillIn(Translate("%1: %2"), {in, *trouble}));
   }
   if (pack.reading.damage) {
     return Refuse(err,
-                  in + " is damaged: " + FaultsLine(pack.loaded) + ". Nothing was written; open " +
-                      "it in the editor to check its levels, and save it from there.",
+                  FillIn(Translate("%1 is damaged: %2. Nothing was written; open it in the editor "
+                                   "to check its levels, and save it from there."),
+                         {in, FaultsLine(pack.loaded)}),
                   PackToolDamaged);
   }
   fs::path end;
@@ -225,41 +235,49 @@ int Check(const Arguments& arguments, std::ostream& out) {
   for (std::size_t i = 1; i < arguments.operands.size(); ++i) {
     const std::string& name = arguments.operands[i];
     const ReadPack pack = Read(name);
-    out << name << ": ";
+    std::string verdict;
     if (const std::optional<std::string> trouble = ReadTrouble(pack.reading)) {
-      out << *trouble << '\n';
+      verdict = *trouble;
       status = PackToolTrouble;
     } else if (pack.reading.damage) {
-      out << "damaged: " << FaultsLine(pack.loaded) << ".\n";
+      verdict = FillIn(Translate("damaged: %1."), {FaultsLine(pack.loaded)});
       status = std::max(status, PackToolDamaged);
     } else {
       std::error_code ec;
       const std::uintmax_t size = fs::file_size(name, ec);
-      out << "sound, " << Counted(pack.levels.LastLevelIndex() + 1, "level", "levels");
-      if (!ec) out << ", " << Counted(size, "byte", "bytes");
-      out << '\n';
+      const std::string levels = Counted(
+          "%1 level", "%1 levels", static_cast<std::size_t>(pack.levels.LastLevelIndex() + 1));
+      verdict =
+          ec ? FillIn(Translate("sound, %1"), {levels})
+             : FillIn(Translate("sound, %1, %2"),
+                      {levels, Counted("%1 byte", "%1 bytes", static_cast<std::size_t>(size))});
     }
+    out << FillIn(Translate("%1: %2"), {name, verdict}) << '\n';
   }
   return status;
 }
 
 int Info(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  if (arguments.operands.size() != 2) return UsageError(err, "info takes one FILE");
+  if (arguments.operands.size() != 2) return UsageError(err, Translate("info takes one FILE"));
   const std::string& name = arguments.operands[1];
   const ReadPack pack = Read(name);
   if (const std::optional<std::string> trouble = ReadTrouble(pack.reading)) {
-    return Refuse(err, name + ": " + *trouble);
+    return Refuse(err, FillIn(Translate("%1: %2"), {name, *trouble}));
   }
   const LevelSet& levels = pack.levels;
   const Bytes caption = Latin1FromUtf8(levels.Caption());
   const std::size_t size = PackFileSize(caption.size(), levels.LastLevelIndex());
-  out << "Caption: " << CaptionBytesToText(caption) << '\n'
-      << "Levels: " << levels.LastLevelIndex() + 1 << '\n'
-      << "Size as an .8xp file: " << Counted(size, "byte", "bytes") << '\n'
-      << "Fits a TI-83 Plus's free RAM (about " << Thousands(Ti83PlusFreeRam)
-      << " bytes): " << (size <= Ti83PlusFreeRam ? "yes" : "no") << '\n';
+  out << FillIn(Translate("Caption: %1"), {CaptionBytesToText(caption)}) << '\n'
+      << FillIn(Translate("Levels: %1"), {std::to_string(levels.LastLevelIndex() + 1)}) << '\n'
+      << FillIn(Translate("Size as an .8xp file: %1"), {Counted("%1 byte", "%1 bytes", size)})
+      << '\n'
+      << FillIn(size <= Ti83PlusFreeRam
+                    ? Translate("Fits a TI-83 Plus's free RAM (about %1 bytes): yes")
+                    : Translate("Fits a TI-83 Plus's free RAM (about %1 bytes): no"),
+                {Thousands(Ti83PlusFreeRam)})
+      << '\n';
   if (pack.reading.damage) {
-    out << "Damaged: " << FaultsLine(pack.loaded) << ".\n";
+    out << FillIn(Translate("Damaged: %1."), {FaultsLine(pack.loaded)}) << '\n';
     return PackToolDamaged;
   }
   return PackToolSuccess;
@@ -269,7 +287,7 @@ int Info(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 int RunPackTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
   const Arguments parsed = Parse(arguments);
   if (parsed.help) {
-    out << Usage;
+    out << Translate(Usage);
     return PackToolSuccess;
   }
   if (parsed.version) {
@@ -277,17 +295,18 @@ int RunPackTool(std::span<const std::string> arguments, std::ostream& out, std::
     return PackToolSuccess;
   }
   if (!parsed.error.empty()) return UsageError(err, parsed.error);
-  if (parsed.operands.empty()) return UsageError(err, "no command given");
+  if (parsed.operands.empty()) return UsageError(err, Translate("no command given"));
 
   const std::string& command = parsed.operands[0];
   if (command == "convert") return Convert(parsed, err);
-  if (parsed.scale) return UsageError(err, "--scale is for convert only");
+  if (parsed.scale) return UsageError(err, Translate("--scale is for convert only"));
   if (command == "check") {
-    if (parsed.operands.size() < 2) return UsageError(err, "check takes one FILE or more");
+    if (parsed.operands.size() < 2)
+      return UsageError(err, Translate("check takes one FILE or more"));
     return Check(parsed, out);
   }
   if (command == "info") return Info(parsed, out, err);
-  return UsageError(err, "unknown command " + command);
+  return UsageError(err, FillIn(Translate("unknown command %1"), {command}));
 }
 
 }  // namespace quilvo

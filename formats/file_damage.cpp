@@ -5,6 +5,7 @@
 
 #include "formats/byte_order.h"
 #include "formats/level_pack.h"
+#include "formats/messages.h"
 
 namespace quilvo {
 
@@ -19,8 +20,9 @@ bool Holds(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t 
   return bytes.size() >= offset + size;
 }
 
-std::string Count(std::size_t count, const char* thing) {
-  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+// pattern with %1 the count, in the form that count asks for.
+std::string Counted(const char* one, const char* many, std::size_t count) {
+  return FillIn(TranslatePlural(one, many, count), {std::to_string(count)});
 }
 
 std::string Hex(unsigned byte) {
@@ -30,33 +32,60 @@ std::string Hex(unsigned byte) {
 }
 
 std::string LevelsFault(const IncompleteLevels& levels) {
-  std::string text;
+  const std::string whole = std::to_string(levels.whole);
+  const std::string total = std::to_string(levels.total);
   if (levels.total == 1) {
-    text = "its only level is incomplete";
-  } else if (levels.whole == 0) {
-    text = "none of its " + std::to_string(levels.total) + " levels is complete";
-  } else {
-    text = "only " + std::to_string(levels.whole) + " of its " + std::to_string(levels.total) +
-           (levels.whole == 1 ? " levels is complete" : " levels are complete");
+    return Translate("its only level is incomplete, and the missing tiles were read as painted");
   }
-  return text + ", and the missing tiles were read as painted";
+  if (levels.whole == 0) {
+    return FillIn(
+        TranslatePlural("none of its %1 level is complete, and the missing tiles were read as "
+                        "painted",
+                        "none of its %1 levels is complete, and the missing tiles were read as "
+                        "painted",
+                        static_cast<unsigned long>(levels.total)),
+        {total});
+  }
+  return FillIn(TranslatePlural("only %1 of its %2 levels is complete, and the missing tiles were "
+                                "read as painted",
+                                "only %1 of its %2 levels are complete, and the missing tiles "
+                                "were read as painted",
+                                static_cast<unsigned long>(levels.whole)),
+                {whole, total});
 }
 
 // The levels that the reader's limit cut short, for a file that is whole.
 std::string UnreadFault(std::size_t unreadBytes, const std::optional<IncompleteLevels>& levels) {
-  std::string text = "it is larger than the editor reads: " + Count(unreadBytes, "byte") +
-                     " of its data " + (unreadBytes == 1 ? "was" : "were") + " left unread";
+  // TRANSLATORS: the first part of a fault; what the short levels came to may follow it, each
+  // such part starting with ", so".
+  std::string text = Counted(
+      "it is larger than the editor reads: %1 byte of its data was left "
+      "unread",
+      "it is larger than the editor reads: %1 bytes of its data were left "
+      "unread",
+      unreadBytes);
   if (!levels) return text;
+  const std::string whole = std::to_string(levels->whole);
+  const std::string total = std::to_string(levels->total);
   if (levels->total == 1) {
-    text += ", so its only level was not read whole";
-  } else if (levels->whole == 0) {
-    text += ", so none of its " + std::to_string(levels->total) + " levels was read whole";
-  } else {
-    text += ", so only " + std::to_string(levels->whole) + " of its " +
-            std::to_string(levels->total) +
-            (levels->whole == 1 ? " levels was read whole" : " levels were read whole");
+    return text + Translate(
+                      ", so its only level was not read whole and the tiles not read are "
+                      "shown painted");
   }
-  return text + " and the tiles not read are shown painted";
+  if (levels->whole == 0) {
+    return text + FillIn(TranslatePlural(", so none of its %1 level was read whole and the tiles "
+                                         "not read are shown painted",
+                                         ", so none of its %1 levels was read whole and the tiles "
+                                         "not read are shown painted",
+                                         static_cast<unsigned long>(levels->total)),
+                         {total});
+  }
+  return text + FillIn(TranslatePlural(", so only %1 of its %2 levels was read whole and the "
+                                       "tiles not read are shown painted",
+                                       ", so only %1 of its %2 levels were read whole and the "
+                                       "tiles not read are shown painted",
+                                       static_cast<unsigned long>(levels->whole)),
+                       {whole, total});
 }
 
 // The signature fault, quoting the file's first 8 bytes when they could be another calculator's
@@ -64,14 +93,17 @@ std::string UnreadFault(std::size_t unreadBytes, const std::optional<IncompleteL
 std::string SignatureFault(std::span<const std::uint8_t> fileHead) {
   const std::string start(fileHead.begin(), fileHead.begin() + FileSignature.size());
   if (start == FileSignature) {
-    return "its signature \"**TI83F*\" is not followed by the bytes 1A 0A 00";
+    return Translate("its signature \"**TI83F*\" is not followed by the bytes 1A 0A 00");
   }
   const bool quotable = std::all_of(start.begin(), start.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*';
   });
-  std::string text = "it does not start with the signature of a TI-83 Plus file, \"**TI83F*\"";
-  if (quotable) text += ", but with \"" + start + "\"";
-  return text;
+  if (!quotable) {
+    return Translate("it does not start with the signature of a TI-83 Plus file, \"**TI83F*\"");
+  }
+  return FillIn(Translate("it does not start with the signature of a TI-83 Plus file, "
+                          "\"**TI83F*\", but with \"%1\""),
+                {start});
 }
 
 }  // namespace
@@ -146,26 +178,37 @@ std::vector<std::string> Faults(const LoadedVariable& variable, bool& damaged) {
   const unsigned w = WordAt(head, SecondDataLengthOffset);
   if (damage.signatureDiffers) faults.push_back(SignatureFault(head));
   if (damage.headerLength) {
-    faults.push_back("its variable's header length is " + std::to_string(*damage.headerLength) +
-                     ", not " + std::to_string(VariableHeaderLength));
+    faults.push_back(
+        FillIn(Translate("its variable's header length is %1, not %2"),
+               {std::to_string(*damage.headerLength), std::to_string(VariableHeaderLength)}));
   }
   if (damage.dataLength) {
-    faults.push_back("its variable's two data lengths disagree, " +
-                     std::to_string(*damage.dataLength) + " and " + std::to_string(w) +
-                     " bytes (the editor took " + std::to_string(w) + ")");
+    faults.push_back(
+        FillIn(TranslatePlural("its variable's two data lengths disagree, %1 and %2 byte (the "
+                               "editor took %2)",
+                               "its variable's two data lengths disagree, %1 and %2 bytes (the "
+                               "editor took %2)",
+                               w),
+               {std::to_string(*damage.dataLength), std::to_string(w)}));
   }
   if (damage.sectionLength) {
-    faults.push_back("its data section is said to be " + Count(*damage.sectionLength, "byte") +
-                     " long, where a variable of " + Count(w, "data byte") + " makes " +
-                     std::to_string((w + SectionOverhead) & 0xFFFF));
+    // TRANSLATORS: %1 is "%1 bytes" below, %2 is "%1 data bytes", %3 a number.
+    faults.push_back(
+        FillIn(Translate("its data section is said to be %1 long, where a variable of %2 makes %3"),
+               {Counted("%1 byte", "%1 bytes", *damage.sectionLength),
+                Counted("%1 data byte", "%1 data bytes", w),
+                std::to_string((w + SectionOverhead) & 0xFFFF)}));
   }
   if (damage.type) {
-    faults.push_back("its variable is of type " + Hex(*damage.type) +
-                     ", not a protected program (" + Hex(ProtectedProgramType) + ")");
+    faults.push_back(FillIn(Translate("its variable is of type %1, not a protected program (%2)"),
+                            {Hex(*damage.type), Hex(ProtectedProgramType)}));
   }
-  if (damage.checksumDiffers) faults.push_back("its checksum does not match its contents");
+  if (damage.checksumDiffers) {
+    faults.push_back(Translate("its checksum does not match its contents"));
+  }
   if (damage.missingBytes > 0) {
-    faults.push_back("it ends " + Count(damage.missingBytes, "byte") + " too early");
+    faults.push_back(
+        Counted("it ends %1 byte too early", "it ends %1 bytes too early", damage.missingBytes));
   }
   // Levels cut short by the reader's limit in a file that holds them are no damage to the file.
   damaged = !faults.empty() || (damage.incompleteLevels && damage.unreadBytes == 0);
@@ -189,12 +232,16 @@ std::optional<std::string> DamageWarning(const LoadedVariable& variable,
   const std::vector<std::string> faults = Faults(variable, damaged);
   if (faults.empty()) return std::nullopt;
 
-  std::string text = damaged ? std::string(fileName) + " seems to be damaged:"
-                             : "Not all of " + std::string(fileName) + " was read:";
+  std::string text =
+      FillIn(damaged ? Translate("%1 seems to be damaged:") : Translate("Not all of %1 was read:"),
+             {fileName});
+  // TRANSLATORS: each fault of a damaged file, on a line of its own; the last one ends the list.
+  const char* const item = Translate("%1;");
+  const char* const lastItem = Translate("%1.");
   for (std::size_t i = 0; i < faults.size(); ++i) {
-    text += "\n\u2022 " + faults[i] + (i + 1 < faults.size() ? ";" : ".");
+    text += "\n\u2022 " + FillIn(i + 1 < faults.size() ? item : lastItem, {faults[i]});
   }
-  return text + "\nCheck the levels before you save over the file.";
+  return text + "\n" + Translate("Check the levels before you save over the file.");
 }
 
 }  // namespace quilvo

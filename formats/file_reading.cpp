@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <utility>
+#include "formats/messages.h"
 
 namespace quilvo {
 
@@ -19,15 +20,16 @@ FileError OpenRegularFileForReading(const std::filesystem::path& path, Descripto
                                     struct stat& status) {
   const auto kind = [&path](const struct stat& examined) -> FileError {
     if (S_ISDIR(examined.st_mode)) {
-      return "Cannot open " + Quoted(path) + ": it is a folder, not a file.";
+      return FillIn(Translate("Cannot open %1: it is a folder, not a file."), {Quoted(path)});
     }
     if (!S_ISREG(examined.st_mode)) {
-      return "Cannot open " + Quoted(path) + ": it is not a regular file.";
+      return FillIn(Translate("Cannot open %1: it is not a regular file."), {Quoted(path)});
     }
     return std::nullopt;
   };
   const auto unopened = [&path](int reason) {
-    return "Cannot open " + Quoted(path) + " for reading (" + SystemReason(reason) + ").";
+    return FillIn(Translate("Cannot open %1 for reading (%2)."),
+                  {Quoted(path), SystemReason(reason)});
   };
   if (stat(path.c_str(), &status) != 0) return unopened(errno);
   if (FileError error = kind(status)) return error;
@@ -55,7 +57,8 @@ FileError ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
       bytes.resize(got);
       continue;
     }
-    if (n < 0) error = "Cannot read " + Quoted(path) + " (" + SystemReason(errno) + ").";
+    if (n < 0)
+      error = FillIn(Translate("Cannot read %1 (%2)."), {Quoted(path), SystemReason(errno)});
     bytes.resize(got + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     if (n == 0) break;
   }

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "formats/latin1.h"
+#include "formats/messages.h"
 #include "formats/text_lines.h"
 
 namespace quilvo {
 
 namespace {
-
-std::string Counted(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 LevelTextResult Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 }  // namespace
@@ -24,19 +21,19 @@ std::string CharacterName(std::string_view text) {
   const Utf8Character c = FirstUtf8Character(text);
   switch (c.codePoint) {
     case U' ':
-      return "a space";
+      return Translate("a space");
     case U'\t':
-      return "a tab";
+      return Translate("a tab");
     case U'\r':
-      return "a carriage return";
+      return Translate("a carriage return");
     case U'\u00A0':
-      return "a no-break space";
+      return Translate("a no-break space");
     default:
       break;
   }
   const bool control = c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint < 0xA0);
-  if (c.length == 0 || control) return "a character that cannot be shown";
-  return "\u201C" + std::string(text.substr(0, c.length)) + "\u201D";
+  if (c.length == 0 || control) return Translate("a character that cannot be shown");
+  return FillIn(Translate("\u201C%1\u201D"), {text.substr(0, c.length)});
 }
 
 void AppendLevelText(std::string& text, const LevelTiles& tiles) {
@@ -59,20 +56,27 @@ std::string LevelToText(const LevelTiles& tiles) {
 }
 
 std::string LevelRowFault(std::string_view line, bool ended) {
-  std::string fault = "expected " + std::to_string(InteriorColumns) + " characters of " +
-                      PaintedTileChar + " and " + BlankTileChar + ", found ";
-  const std::size_t bad = line.find_first_not_of(std::string{PaintedTileChar, BlankTileChar});
+  const std::string columns = std::to_string(InteriorColumns);
+  const std::string painted{PaintedTileChar};
+  const std::string blank{BlankTileChar};
+  const std::size_t bad = line.find_first_not_of(painted + blank);
   if (ended) {
-    fault += "the end of the text";
-  } else if (line.empty()) {
-    fault += "an empty line";
-  } else if (bad != std::string_view::npos) {
-    // Every character before it is one byte, so the byte offset counts characters.
-    fault += CharacterName(line.substr(bad)) + " at column " + std::to_string(bad + 1);
-  } else {
-    fault += std::to_string(line.size());
+    return FillIn(Translate("expected %1 characters of %2 and %3, found the end of the text"),
+                  {columns, painted, blank});
   }
-  return fault;
+  if (line.empty()) {
+    return FillIn(Translate("expected %1 characters of %2 and %3, found an empty line"),
+                  {columns, painted, blank});
+  }
+  if (bad != std::string_view::npos) {
+    // Every character before it is one byte, so the byte offset counts characters.
+    // TRANSLATORS: %4 names a character: "a tab", or the character in quotes.
+    return FillIn(
+        Translate("expected %1 characters of %2 and %3, found %4 at column %5"),
+        {columns, painted, blank, CharacterName(line.substr(bad)), std::to_string(bad + 1)});
+  }
+  return FillIn(Translate("expected %1 characters of %2 and %3, found %4"),
+                {columns, painted, blank, std::to_string(line.size())});
 }
 
 namespace {
@@ -92,8 +96,9 @@ LevelTextResult ReadLevelLines(std::span<const std::string_view> lines, std::siz
   for (int row = 1; row <= InteriorRows; ++row) {
     const std::string_view line = lines[row - 1];
     if (!ReadLevelRow(line, tiles.data() + GridColumns * row + 1)) {
-      return Failure("Line " + std::to_string(firstLine + static_cast<std::size_t>(row) - 1) +
-                     ": " + LevelRowFault(line, false) + ".");
+      return Failure(FillIn(Translate("Line %1: %2."),
+                            {std::to_string(firstLine + static_cast<std::size_t>(row) - 1),
+                             LevelRowFault(line, false)}));
     }
   }
   return {tiles, {}};
@@ -101,8 +106,9 @@ LevelTextResult ReadLevelLines(std::span<const std::string_view> lines, std::siz
 
 LevelTextResult ReadOneLevel(std::span<const std::string_view> lines) {
   if (lines.size() != InteriorRows) {
-    return Failure("The text has " + Counted(lines.size(), "line", "lines") + "; a level has " +
-                   std::to_string(InteriorRows) + ".");
+    return Failure(FillIn(TranslatePlural("The text has %1 line; a level has %2.",
+                                          "The text has %1 lines; a level has %2.", lines.size()),
+                          {std::to_string(lines.size()), std::to_string(InteriorRows)}));
   }
   return ReadLevelLines(lines, 1);
 }
@@ -133,17 +139,21 @@ LevelsTextResult LevelsFromText(std::string_view text) {
   }
   if (lines.size() % LinesPerLevel != InteriorRows) {
     return {{},
-            "The text has " + std::to_string(lines.size()) + " lines; each level has " +
-                std::to_string(InteriorRows) + ", with one empty line between two levels."};
+            FillIn(TranslatePlural("The text has %1 line; each level has %2, with one empty line "
+                                   "between two levels.",
+                                   "The text has %1 lines; each level has %2, with one empty "
+                                   "line between two levels.",
+                                   lines.size()),
+                   {std::to_string(lines.size()), std::to_string(InteriorRows)})};
   }
   LevelsTextResult result;
   result.levels.reserve(lines.size() / LinesPerLevel + 1);
   for (std::size_t first = 0; first < lines.size(); first += LinesPerLevel) {
     if (first > 0 && !lines[first - 1].empty()) {
       return {{},
-              "Line " + std::to_string(first) + " should be empty: it comes between level " +
-                  std::to_string(result.levels.size()) + " and level " +
-                  std::to_string(result.levels.size() + 1) + "."};
+              FillIn(Translate("Line %1 should be empty: it comes between level %2 and level %3."),
+                     {std::to_string(first), std::to_string(result.levels.size()),
+                      std::to_string(result.levels.size() + 1)})};
     }
     LevelTextResult level =
         ReadLevelLines(std::span(lines).subspan(first, InteriorRows), first + 1);

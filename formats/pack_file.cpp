@@ -6,6 +6,7 @@
 #include "formats/file_forms.h"
 #include "formats/file_reading.h"
 #include "formats/level_pack.h"
+#include "formats/messages.h"
 #include "formats/pack_text.h"
 #include "formats/safe_file.h"
 
@@ -24,8 +25,9 @@ PackReading ReadPackText(const std::filesystem::path& path, LevelSet& levels) {
   }
   if (text.size() > MaxPackTextFileSize) {
     reading.outcome = PackReading::Outcome::NotAPack;
-    reading.error = "it is larger than the text of any level pack (over " +
-                    std::to_string(MaxPackTextFileSize) + " bytes)";
+    reading.error =
+        FillIn(Translate("it is larger than the text of any level pack (over %1 bytes)"),
+               {std::to_string(MaxPackTextFileSize)});
     return reading;
   }
   PackTextResult read = PackFromText(text);
@@ -66,7 +68,7 @@ PackReading ReadPackFile(const std::filesystem::path& path, std::string_view fil
   }
   if (!DecodeLevelPack(loaded.LoadedData(), levels)) {
     reading.outcome = PackReading::Outcome::NotAPack;
-    reading.error = "no level pack signature at the start of its data";
+    reading.error = Translate("no level pack signature at the start of its data");
     return reading;
   }
   levels.SetCurrentLevel(0);

@@ -7,6 +7,7 @@
 #include "formats/latin1.h"
 #include "formats/level_pack.h"
 #include "formats/level_text.h"
+#include "formats/messages.h"
 #include "formats/text_lines.h"
 #include "formats/variable_file.h"
 
@@ -22,7 +23,7 @@ constexpr bool IsEscapedByte(std::uint8_t b) { return b < 0x20 || (b >= 0x7F && 
 
 // A line as a message shows it: in quotes, cut short when long, with what cannot be shown replaced.
 std::string Shown(std::string_view line) {
-  if (line.empty()) return "an empty line";
+  if (line.empty()) return Translate("an empty line");
   std::string shown = "\u201C";
   std::size_t characters = 0;
   while (!line.empty()) {
@@ -65,15 +66,15 @@ class PackTextReader {
   PackTextResult Read() {
     std::string_view line;
     if (!lines_.Next(line) || line != PackTextHeader) {
-      return Fail("expected " + InQuotes(PackTextHeader), line);
+      return Fail(FillIn(Translate("expected %1"), {InQuotes(PackTextHeader)}), line);
     }
 
     std::string_view caption;
     const bool captionLine = lines_.Next(line) && line.starts_with(PackTextCaptionKey);
     if (captionLine) caption = line.substr(PackTextCaptionKey.size());
     if (!captionLine || (!caption.empty() && caption.front() != ' ')) {
-      return Fail("expected " + InQuotes(std::string(PackTextCaptionKey) + " ") +
-                      " and the pack\u2019s caption",
+      return Fail(FillIn(Translate("expected %1 and the pack\u2019s caption"),
+                         {InQuotes(std::string(PackTextCaptionKey) + " ")}),
                   line);
     }
     if (!caption.empty()) caption.remove_prefix(1);
@@ -86,17 +87,20 @@ class PackTextReader {
     while (count == 0 || !lines_.RestIsBlank()) {
       const std::string name = std::string(PackTextLevelKey) + std::to_string(count + 1);
       if (!lines_.Next(line) || !line.empty()) {
-        return Fail("expected an empty line before " + InQuotes(name) +
-                        (count > 0 ? " or the end of the text" : ""),
+        return Fail(FillIn(count > 0 ? Translate("expected an empty line before %1 or the end of "
+                                                 "the text")
+                                     : Translate("expected an empty line before %1"),
+                           {InQuotes(name)}),
                     line);
       }
       const bool named = lines_.Next(line) && line == name;
       if (count == LevelSlotCount) {
-        return Fail("expected the end of the text, as a pack holds at most " +
-                        std::to_string(LevelSlotCount) + " levels",
+        return Fail(FillIn(Translate("expected the end of the text, as a pack holds at most %1 "
+                                     "levels"),
+                           {std::to_string(LevelSlotCount)}),
                     line);
       }
-      if (!named) return Fail("expected " + InQuotes(name), line);
+      if (!named) return Fail(FillIn(Translate("expected %1"), {InQuotes(name)}), line);
       if (!ReadLevel(count)) return Failed();
       ++count;
     }
@@ -104,10 +108,12 @@ class PackTextReader {
     // A pack that no calculator file can hold is none: the caption is what makes it so.
     const std::size_t size = LevelPackSize(captionBytes.size(), count - 1);
     if (size > MaxPayloadSize) {
-      return {std::nullopt, "line 2: expected a shorter caption, found one of " +
-                                std::to_string(captionBytes.size()) + " bytes, with which the " +
-                                "pack takes " + std::to_string(size) + " bytes, more than the " +
-                                std::to_string(MaxPayloadSize) + " that a file can hold"};
+      return {std::nullopt,
+              FillIn(Translate("line 2: expected a shorter caption, found one of %1 bytes, with "
+                               "which the pack takes %2 bytes, more than the %3 that a file can "
+                               "hold"),
+                     {std::to_string(captionBytes.size()), std::to_string(size),
+                      std::to_string(MaxPayloadSize)})};
     }
     return {std::move(levels_), {}};
   }
@@ -121,17 +127,22 @@ class PackTextReader {
 
   // The error that the line last read, or the end of the text, is not what was expected.
   PackTextResult Fail(const std::string& expected, std::string_view line) {
-    FailAt(expected + ", found " + (lines_.Ended() ? "the end of the text" : Shown(line)));
+    // TRANSLATORS: %1 is what was expected ("expected an empty line"), %2 what was found.
+    FailAt(FillIn(Translate("%1, found %2"),
+                  {expected, lines_.Ended() ? Translate("the end of the text") : Shown(line)}));
     return Failed();
   }
 
   void FailAt(const std::string& message) {
-    error_ = "line " + std::to_string(lines_.Number()) + ": " + message;
+    error_ = FillIn(Translate("line %1: %2"), {std::to_string(lines_.Number()), message});
   }
 
   // The caption's bytes from its text, whose first character is at the column given.
   bool ReadCaption(std::string_view text, std::size_t column, Bytes& bytes) {
-    const auto at = [&column] { return " at column " + std::to_string(column); };
+    const auto fail = [this, &column](const char* pattern, std::string_view found = {}) {
+      FailAt(FillIn(Translate(pattern), {std::to_string(column), found}));
+      return false;
+    };
     while (!text.empty()) {
       if (text.front() == '\\') {
         if (text.starts_with("\\\\")) {
@@ -143,14 +154,14 @@ class PackTextReader {
         const int high = text.size() >= 4 && text[1] == 'x' ? HexValue(text[2]) : -1;
         const int low = high >= 0 ? HexValue(text[3]) : -1;
         if (low < 0) {
-          FailAt("expected \\\\ or \\x and two hexadecimal digits" + at() + ", found " +
-                 Shown(text.substr(0, 4)));
-          return false;
+          return fail(Untranslated("expected \\\\ or \\x and two hexadecimal digits at column %1, "
+                                   "found %2"),
+                      Shown(text.substr(0, 4)));
         }
         if (high == 0 && low == 0) {
-          FailAt("expected a byte from \\x01 to \\xFF" + at() +
-                 ", found \\x00: a caption holds no zero byte");
-          return false;
+          return fail(
+              Untranslated("expected a byte from \\x01 to \\xFF at column %1, found \\x00: "
+                           "a caption holds no zero byte"));
         }
         bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
         text.remove_prefix(4);
@@ -159,22 +170,23 @@ class PackTextReader {
       }
       const Utf8Character c = FirstUtf8Character(text);
       if (c.length == 0) {
-        FailAt("expected UTF-8 text" + at() + ", found a byte that is not UTF-8");
-        return false;
+        return fail(
+            Untranslated("expected UTF-8 text at column %1, found a byte that is not UTF-8"));
       }
       if (c.codePoint > 0xFF) {
-        FailAt("expected a character of ISO 8859-1" + at() + ", found " + CharacterName(text) +
-               ", which a pack cannot store");
-        return false;
+        return fail(Untranslated("expected a character of ISO 8859-1 at column %1, found %2, "
+                                 "which a pack cannot store"),
+                    CharacterName(text));
       }
       const auto b = static_cast<std::uint8_t>(c.codePoint);
       if (b == 0) {
-        FailAt("expected a character of the caption" + at() +
-               ", found a zero byte: a caption holds no zero byte");
-        return false;
+        return fail(
+            Untranslated("expected a character of the caption at column %1, found a zero "
+                         "byte: a caption holds no zero byte"));
       }
       if (IsEscapedByte(b)) {
-        FailAt("expected " + HexEscape(b) + at() + ", found " + CharacterName(text));
+        FailAt(FillIn(Translate("expected %1 at column %2, found %3"),
+                      {HexEscape(b), std::to_string(column), CharacterName(text)}));
         return false;
       }
       bytes.push_back(b);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "formats/messages.h"
 #include "formats/safe_file.h"
 
 namespace quilvo {
@@ -44,7 +45,7 @@ int BitDepth(std::size_t paletteSize) {
 
 // What zlib's status means, for the user.
 std::string CompressionFailure(int status) {
-  return std::string("the picture could not be compressed (zlib: ") + zError(status) + ")";
+  return FillIn(Translate("the picture could not be compressed (zlib: %1)"), {zError(status)});
 }
 
 // Each row after its filter byte, its pixels packed depth bits each from the most significant
@@ -93,8 +94,8 @@ FileError CompressRows(const Picture& picture, int depth, Bytes& compressed) {
 FileError EncodePng(const Picture& picture, Bytes& png) {
   png.clear();
   if (picture.palette.empty() || picture.palette.size() > MaxPaletteSize) {
-    return "the picture has " + std::to_string(picture.palette.size()) +
-           " colours, where a PNG file holds 1 to 256";
+    return FillIn(Translate("the picture has %1 colours, where a PNG file holds 1 to 256"),
+                  {std::to_string(picture.palette.size())});
   }
   const int depth = BitDepth(picture.palette.size());
   Bytes compressed;
@@ -122,7 +123,7 @@ FileError EncodePng(const Picture& picture, Bytes& png) {
 FileError WritePngFile(const std::filesystem::path& path, const Picture& picture) {
   Bytes png;
   if (const FileError error = EncodePng(picture, png)) {
-    return "Cannot save " + Quoted(path) + ": " + *error + ".";
+    return FillIn(Translate("Cannot save %1: %2."), {Quoted(path), *error});
   }
   return ReplaceFileContents(path, png);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/file_forms.h"
+#include "formats/messages.h"
 
 namespace quilvo {
 
@@ -42,7 +43,7 @@ FileError SaveNameRefusal(std::string_view fileTitle) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   });
   if (static_cast<std::size_t>(characters) > MaxFileTitleLength) {
-    return "Please enter a filename of 8 characters or less!";
+    return Translate("Please enter a filename of 8 characters or less!");
   }
   if (!ProgramNameFromTitle(fileTitle)) return ProgramNameRule(fileTitle);
   return std::nullopt;
@@ -52,10 +53,10 @@ std::string ProgramNameRule(std::string_view fileTitle) {
   // The name as the user typed it, without the extension unless nothing else is left.
   const std::optional<std::string_view> before = NameBeforeExtension(fileTitle);
   const std::string_view name = before && !before->empty() ? *before : fileTitle;
-  return "\u201C" + std::string(name) +
-         "\u201D cannot be the name of a TI-83 Plus program. Choose a file name of 1 to 8 letters "
-         "A\u2013Z and digits 0\u20139 that starts with a letter, followed by .8xp, such as "
-         "LEVELS1.8xp.";
+  return FillIn(Translate("\u201C%1\u201D cannot be the name of a TI-83 Plus program. Choose a "
+                          "file name of 1 to 8 letters A\u2013Z and digits 0\u20139 that starts "
+                          "with a letter, followed by .8xp, such as LEVELS1.8xp."),
+                {name});
 }
 
 }  // namespace quilvo

@@ -16,6 +16,7 @@
 
 #include "formats/access_control.h"
 #include "formats/descriptor.h"
+#include "formats/messages.h"
 
 namespace quilvo {
 
@@ -76,19 +77,21 @@ FileError FollowLinks(const fs::path& path, LinkEnd& end) {
     }
     const std::pair link{status.st_dev, status.st_ino};
     if (std::find(seen.begin(), seen.end(), link) != seen.end()) {
-      return "Cannot save " + Quoted(path) +
-             ": its symbolic links lead round in a circle and never reach a file.";
+      return FillIn(
+          Translate("Cannot save %1: its symbolic links lead round in a circle and never reach a "
+                    "file."),
+          {Quoted(path)});
     }
     if (seen.size() == MaxLinksFollowed) {
-      return "Cannot save " + Quoted(path) + ": it leads through more than " +
-             std::to_string(MaxLinksFollowed) + " symbolic links.";
+      return FillIn(Translate("Cannot save %1: it leads through more than %2 symbolic links."),
+                    {Quoted(path), std::to_string(MaxLinksFollowed)});
     }
     seen.push_back(link);
     std::error_code ec;
     const fs::path next = fs::read_symlink(current, ec);
     if (ec) {
-      return "Cannot save " + Quoted(path) + ": the link " + Quoted(current) + " cannot be read (" +
-             ec.message() + ").";
+      return FillIn(Translate("Cannot save %1: the link %2 cannot be read (%3)."),
+                    {Quoted(path), Quoted(current), ec.message()});
     }
     current = next.is_absolute() ? next : current.parent_path() / next;
   }
@@ -135,16 +138,16 @@ FileError ExamineFormerFile(const fs::path& path, int folder, const std::string&
                             struct stat& former, Descriptor& file) {
   const auto kind = [&path](const struct stat& status) -> FileError {
     if (S_ISDIR(status.st_mode)) {
-      return "Cannot save " + Quoted(path) + ": it is a folder, not a file.";
+      return FillIn(Translate("Cannot save %1: it is a folder, not a file."), {Quoted(path)});
     }
     if (!S_ISREG(status.st_mode)) {
-      return "Cannot save " + Quoted(path) + ": it is not an ordinary file.";
+      return FillIn(Translate("Cannot save %1: it is not an ordinary file."), {Quoted(path)});
     }
     return std::nullopt;
   };
   const auto unknown = [&path](int reason) {
-    return "Cannot save " + Quoted(path) + ": the file cannot be examined (" +
-           SystemReason(reason) + ").";
+    return FillIn(Translate("Cannot save %1: the file cannot be examined (%2)."),
+                  {Quoted(path), SystemReason(reason)});
   };
   exists = fstatat(folder, name.c_str(), &former, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists) {
@@ -157,8 +160,8 @@ FileError ExamineFormerFile(const fs::path& path, int folder, const std::string&
       openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
   if (!file.valid()) {
     const int error = errno;
-    return "Cannot save " + Quoted(path) + ": the file cannot be written (" + SystemReason(error) +
-           ").";
+    return FillIn(Translate("Cannot save %1: the file cannot be written (%2)."),
+                  {Quoted(path), SystemReason(error)});
   }
   if (fstat(file.get(), &former) != 0) return unknown(errno);
   return kind(former);
@@ -336,13 +339,15 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
   const fs::path folderPath = FolderOf(target);
   const std::string name = target.filename().string();
   const auto notCreated = [&](int error) {
-    return "Cannot save " + Quoted(path) + ": the file cannot be created in " + Quoted(folderPath) +
-           " (" + SystemReason(error) + ").";
+    return FillIn(Translate("Cannot save %1: the file cannot be created in %2 (%3)."),
+                  {Quoted(path), Quoted(folderPath), SystemReason(error)});
   };
   // Not knowing whether a file is there (a folder that may not be searched, say), nothing is
   // created: a file there would lose its mode and owner.
   if (end.error != 0 && end.error != ENOENT) return notCreated(end.error);
-  if (name.empty()) return "Cannot save " + Quoted(path) + ": it names a folder, not a file.";
+  if (name.empty()) {
+    return FillIn(Translate("Cannot save %1: it names a folder, not a file."), {Quoted(path)});
+  }
 
   Folder folder;
   int reason = 0;
@@ -355,29 +360,37 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
     return error;
   }
   // The last words of a failure before the rename.
-  const std::string unchanged = formerExists ? " The former file is unchanged." : "";
+  const std::string unchanged =
+      formerExists ? std::string(" ") + Translate("The former file is unchanged.") : "";
+  // TRANSLATORS: %2 is one of the steps of a save that failed ("writing the file failed"), %3
+  // the system's reason.
   const auto failed = [&](const char* what, int error) {
-    return "Cannot save " + Quoted(path) + ": " + what + " (" + SystemReason(error) + ")." +
+    return FillIn(Translate("Cannot save %1: %2 (%3)."),
+                  {Quoted(path), Translate(what), SystemReason(error)}) +
            unchanged;
   };
 
   TemporaryFile temporary(folder.fd());
   if (!temporary.Create(name, seams, reason)) {
     if (reason == EEXIST) {
-      return "Cannot save " + Quoted(path) + ": no free name for a new file was found in " +
-             Quoted(folderPath) + " (" + std::to_string(TemporaryNameTries) + " names tried)." +
+      return FillIn(Translate("Cannot save %1: no free name for a new file was found in %2 (%3 "
+                              "names tried)."),
+                    {Quoted(path), Quoted(folderPath), std::to_string(TemporaryNameTries)}) +
              unchanged;
     }
     return notCreated(reason);
   }
   if (formerExists) {
     if (!TakeOverOwner(temporary, former, reason)) {
-      return failed("the new file cannot be given the permissions of the former one", reason);
+      return failed(Untranslated("the new file cannot be given the permissions of the former one"),
+                    reason);
     }
     // Before the data, but closed to all but the owner until the final mode below.
     if (const FileError error = CarryAccessControl(formerFile.get(), temporary.fd())) {
-      return "Cannot save " + Quoted(path) + ": the file's access control list cannot be kept (" +
-             *error + "), and without it more users could open the file." + unchanged;
+      return FillIn(Translate("Cannot save %1: the file's access control list cannot be kept "
+                              "(%2), and without it more users could open the file."),
+                    {Quoted(path), *error}) +
+             unchanged;
     }
   }
   formerFile = Descriptor();
@@ -387,49 +400,52 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
   if (seams.beforeWrite) seams.beforeWrite(folderPath / temporary.name(), temporary.fd());
 
   if (!WriteAll(temporary.fd(), bytes, seams, reason)) {
-    return failed("writing the file failed", reason);
+    return failed(Untranslated("writing the file failed"), reason);
   }
   // The final mode only now that the data is in, so that nobody else could open the file before.
   // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
   if (fchmod(temporary.fd(), mode) != 0) {
     reason = errno;
-    return failed(formerExists ? "the new file cannot be given the permissions of the former one"
-                               : "the new file cannot be given its permissions",
+    return failed(formerExists ? Untranslated("the new file cannot be given the permissions "
+                                              "of the former one")
+                               : Untranslated("the new file cannot be given its permissions"),
                   reason);
   }
   // On disk before the rename, so that a crash right after it cannot leave an empty file.
   if (fsync(temporary.fd()) != 0) {
     reason = errno;
-    return failed("writing the file failed", reason);
+    return failed(Untranslated("writing the file failed"), reason);
   }
   // The identity of the file as written, from the file itself: once renamed, its name may already
   // hold another.
   struct stat asWritten = {};
   if (fstat(temporary.fd(), &asWritten) != 0) {
     reason = errno;
-    return failed("writing the file failed", reason);
+    return failed(Untranslated("writing the file failed"), reason);
   }
   if (const FileError error = temporary.Close()) {
-    return "Cannot save " + Quoted(path) + ": writing the file failed (" + *error + ")." +
+    return FillIn(Translate("Cannot save %1: %2 (%3)."),
+                  {Quoted(path), Translate("writing the file failed"), *error}) +
            unchanged;
   }
   // Another program that wrote the file while this one was written keeps what it wrote.
   if (ReplacedMeanwhile(folder.fd(), name, formerExists, former)) {
-    return "Cannot save " + Quoted(path) +
-           ": another program wrote the file while it was being saved. It holds what that "
-           "program wrote; save again to replace it.";
+    return FillIn(Translate("Cannot save %1: another program wrote the file while it was being "
+                            "saved. It holds what that program wrote; save again to replace it."),
+                  {Quoted(path)});
   }
   if (renameat(folder.fd(), temporary.name().c_str(), folder.fd(), name.c_str()) != 0) {
     reason = errno;
-    return failed(formerExists ? "the file cannot be replaced" : "the new file cannot be named",
+    return failed(formerExists ? Untranslated("the file cannot be replaced")
+                               : Untranslated("the new file cannot be named"),
                   reason);
   }
   temporary.Keep();
   if (options.written) *options.written = FileIdentity::Of(asWritten);
   if (!folder.Sync(seams, reason)) {
-    return "Cannot save " + Quoted(path) +
-           ": the new file is in place, but syncing its folder to disk failed (" +
-           SystemReason(reason) + "). Save again to be sure it is kept.";
+    return FillIn(Translate("Cannot save %1: the new file is in place, but syncing its folder to "
+                            "disk failed (%2). Save again to be sure it is kept."),
+                  {Quoted(path), SystemReason(reason)});
   }
   return std::nullopt;
 }

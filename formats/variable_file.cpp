@@ -12,6 +12,7 @@
 #include "formats/byte_order.h"
 #include "formats/descriptor.h"
 #include "formats/file_reading.h"
+#include "formats/messages.h"
 #include "formats/program_name.h"
 #include "formats/safe_file.h"
 
@@ -97,11 +98,14 @@ Bytes VariableFileBytes(std::string_view programName, std::span<const std::uint8
 FileError WriteVar(const fs::path& path, std::string_view fileTitle,
                    std::span<const std::uint8_t> payload, FileIdentity* written) {
   const std::optional<std::string> name = ProgramNameFromTitle(fileTitle);
-  if (!name) return "Cannot save " + Quoted(path) + ": " + ProgramNameRule(fileTitle);
+  if (!name) {
+    // TRANSLATORS: %2 is a whole sentence: why the name cannot be a program's.
+    return FillIn(Translate("Cannot save %1: %2"), {Quoted(path), ProgramNameRule(fileTitle)});
+  }
   if (payload.size() > MaxPayloadSize) {
-    return "Cannot save " + Quoted(path) + ": the level pack takes " +
-           std::to_string(payload.size()) + " bytes, more than the " +
-           std::to_string(MaxPayloadSize) + " that a file can hold. Shorten the caption.";
+    return FillIn(Translate("Cannot save %1: the level pack takes %2 bytes, more than the %3 that "
+                            "a file can hold. Shorten the caption."),
+                  {Quoted(path), std::to_string(payload.size()), std::to_string(MaxPayloadSize)});
   }
   return ReplaceFileContents(path, BuildVariableFile(Bytes(name->begin(), name->end()), payload),
                              {.written = written});
@@ -122,7 +126,7 @@ FileError ReadVar(const fs::path& Path, LoadedVariable& variable, FileIdentity* 
         ReadUpTo(file.get(), head.data() + HeaderBytesRead, head.size() - HeaderBytesRead);
     got = rest ? std::optional(HeaderBytesRead + *rest) : std::nullopt;
   }
-  if (!got) return "Cannot read " + Quoted(Path) + " (" + SystemReason(errno) + ").";
+  if (!got) return FillIn(Translate("Cannot read %1 (%2)."), {Quoted(Path), SystemReason(errno)});
   head.resize(*got);
 
   // Data bytes past the end of the file read as 0.

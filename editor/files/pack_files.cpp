@@ -103,8 +103,10 @@ FileError PackFiles::ExportPicture(const QString& path, int tileSize, bool whole
   const QString& own = document_.FilePath();
   if (!own.isEmpty() &&
       std::filesystem::equivalent(FileSystemPath(path), FileSystemPath(own), ec)) {
-    return "Cannot export to " + Quoted(FileSystemPath(path)) +
-           ": it is the level pack's own file. Choose another name for the picture.";
+    return tr("Cannot export to %1: it is the level pack's own file. Choose another name for the "
+              "picture.")
+        .arg(QString::fromStdString(Quoted(FileSystemPath(path))))
+        .toStdString();
   }
   const Picture picture = wholePack ? PackPicture(document_.Levels(), tileSize)
                                     : LevelPicture(document_.CurrentTiles(), tileSize);

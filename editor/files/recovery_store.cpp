@@ -58,24 +58,26 @@ FileError FolderRefusal(const QString& folder) {
   const Descriptor fd(
       open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) {
-    return Said(QStringLiteral("Cannot open the folder \"%1\" (%2).").arg(folder, Reason(errno)));
+    return Said(
+        RecoveryStore::tr("Cannot open the folder \"%1\" (%2).").arg(folder, Reason(errno)));
   }
   struct stat status = {};
   if (fstat(fd.get(), &status) != 0) {
     return Said(
-        QStringLiteral("Cannot examine the folder \"%1\" (%2).").arg(folder, Reason(errno)));
+        RecoveryStore::tr("Cannot examine the folder \"%1\" (%2).").arg(folder, Reason(errno)));
   }
   if (status.st_uid != geteuid()) {
-    return Said(QStringLiteral("The folder \"%1\" belongs to another user, so no recovery copies "
-                               "are kept there.")
-                    .arg(folder));
+    return Said(
+        RecoveryStore::tr("The folder \"%1\" belongs to another user, so no recovery copies "
+                          "are kept there.")
+            .arg(folder));
   }
   const bool othersMayChange = (status.st_mode & 022) != 0;
   const bool othersMayLook = (status.st_mode & 077) != 0;
   if (othersMayChange || (othersMayLook && fchmod(fd.get(), 0700) != 0)) {
     return Said(
-        QStringLiteral("Other users may change the folder \"%1\", so no recovery copies are "
-                       "kept there until it is yours alone (mode 0700).")
+        RecoveryStore::tr("Other users may change the folder \"%1\", so no recovery copies are "
+                          "kept there until it is yours alone (mode 0700).")
             .arg(folder));
   }
   return std::nullopt;
@@ -267,7 +269,7 @@ FileError RecoveryStore::TakeOwnLock() {
   if (lockFd_ >= 0) return std::nullopt;
   if (!MakeFolders(folder_)) {
     return Said(
-        QStringLiteral("Cannot create the folder \"%1\" (%2).").arg(folder_, Reason(errno)));
+        RecoveryStore::tr("Cannot create the folder \"%1\" (%2).").arg(folder_, Reason(errno)));
   }
   if (FileError refusal = FolderRefusal(folder_)) return refusal;
   for (int i = 0; i < IdTries; ++i) {
@@ -282,19 +284,19 @@ FileError RecoveryStore::TakeOwnLock() {
         Unlink(path);
         close(fd);
       }
-      return Said(QStringLiteral("Cannot create \"%1\" (%2).").arg(path, Reason(error)));
+      return Said(RecoveryStore::tr("Cannot create \"%1\" (%2).").arg(path, Reason(error)));
     }
     id_ = id;
     lockFd_ = fd;
     return std::nullopt;
   }
-  return Said(QStringLiteral("Cannot find a free name in \"%1\".").arg(folder_));
+  return Said(RecoveryStore::tr("Cannot find a free name in \"%1\".").arg(folder_));
 }
 
 FileError RecoveryStore::WriteCopy(const RecoverySnapshot& snapshot) {
   if (FileError error = TakeOwnLock()) return error;
   const std::optional<Bytes> bytes = RecoveryCopyBytes(snapshot);
-  if (!bytes) return "The pack is larger than a file can hold; shorten the caption.";
+  if (!bytes) return Said(tr("The pack is larger than a file can hold; shorten the caption."));
   // The one safe replacement: a new file of its own name (O_EXCL), synced, renamed over the copy,
   // and the folder synced, every failure reported.
   return ReplaceFileContents(FileSystemPath(PathOf(id_, CopySuffix)), *bytes,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -63,6 +64,8 @@ struct LeftCopies {
 // only hands over a snapshot. A copy is replaced as Save replaces a file (ReplaceFileContents),
 // mode 0600, so that it is whole at every moment.
 class RecoveryStore {
+  Q_DECLARE_TR_FUNCTIONS(RecoveryStore)
+
  public:
   // The left copies offered at one start, the newest; the others wait for a later start.
   static constexpr int MaxCopiesOffered = 5;

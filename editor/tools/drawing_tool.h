@@ -21,6 +21,7 @@ inline constexpr int MiddleButton = 4;
 // What a tool says of itself, for its item in the Tools menu and on the tool bar.
 struct ToolDescription {
   const char* objectName;
+  // text and statusTip untranslated, in the translation context "DrawingTools"
   const char* text;       // with & before its access key
   QKeyCombination key;    // works while the grid or the overview has the focus
   const char* statusTip;  // short enough to fit beside the status bar's labels

@@ -26,8 +26,8 @@ void FillTool::Hover(int tile) {
 }
 
 ToolDescription FillTool::Description() const {
-  return {"fillAction", "&Fill", QKeyCombination(Qt::Key_F),
-          "Gives the clicked tile's region the other colour"};
+  return {"fillAction", QT_TRANSLATE_NOOP("DrawingTools", "&Fill"), QKeyCombination(Qt::Key_F),
+          QT_TRANSLATE_NOOP("DrawingTools", "Gives the clicked tile's region the other colour")};
 }
 
 }  // namespace quilvo

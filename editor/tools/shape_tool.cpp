@@ -86,16 +86,20 @@ int ShapeTool::Constrained(int tile) const {
 ToolDescription ShapeTool::Description() const {
   switch (shape_) {
     case Shape::Line:
-      return {"lineAction", "&Line", QKeyCombination(Qt::Key_L),
-              "Straight line from tile to tile; right button clears"};
+      return {"lineAction", QT_TRANSLATE_NOOP("DrawingTools", "&Line"), QKeyCombination(Qt::Key_L),
+              QT_TRANSLATE_NOOP("DrawingTools",
+                                "Straight line from tile to tile; right button clears")};
     case Shape::Rectangle:
-      return {"rectangleAction", "&Rectangle", QKeyCombination(Qt::Key_R),
-              "Outline from corner to corner; right button clears"};
+      return {
+          "rectangleAction", QT_TRANSLATE_NOOP("DrawingTools", "&Rectangle"),
+          QKeyCombination(Qt::Key_R),
+          QT_TRANSLATE_NOOP("DrawingTools", "Outline from corner to corner; right button clears")};
     case Shape::FilledRectangle:
       break;
   }
-  return {"filledRectangleAction", "Fille&d Rectangle", QKeyCombination(Qt::SHIFT, Qt::Key_R),
-          "Area from corner to corner; right button clears"};
+  return {"filledRectangleAction", QT_TRANSLATE_NOOP("DrawingTools", "Fille&d Rectangle"),
+          QKeyCombination(Qt::SHIFT, Qt::Key_R),
+          QT_TRANSLATE_NOOP("DrawingTools", "Area from corner to corner; right button clears")};
 }
 
 }  // namespace quilvo

@@ -51,14 +51,18 @@ void StrokeTool::Paint(std::span<const int> tiles) {
 ToolDescription StrokeTool::Description() const {
   switch (mode_) {
     case Mode::Toggle:
-      return {"togglePenAction", "&Toggle Pen", QKeyCombination(Qt::Key_T),
-              "Paints, or clears when the first tile is painted"};
+      return {
+          "togglePenAction", QT_TRANSLATE_NOOP("DrawingTools", "&Toggle Pen"),
+          QKeyCombination(Qt::Key_T),
+          QT_TRANSLATE_NOOP("DrawingTools", "Paints, or clears when the first tile is painted")};
     case Mode::Pen:
-      return {"penAction", "&Pen", QKeyCombination(Qt::Key_B), "Paints; the right button clears"};
+      return {"penAction", QT_TRANSLATE_NOOP("DrawingTools", "&Pen"), QKeyCombination(Qt::Key_B),
+              QT_TRANSLATE_NOOP("DrawingTools", "Paints; the right button clears")};
     case Mode::Eraser:
       break;
   }
-  return {"eraserAction", "&Eraser", QKeyCombination(Qt::Key_E), "Clears, with either button"};
+  return {"eraserAction", QT_TRANSLATE_NOOP("DrawingTools", "&Eraser"), QKeyCombination(Qt::Key_E),
+          QT_TRANSLATE_NOOP("DrawingTools", "Clears, with either button")};
 }
 
 }  // namespace quilvo

@@ -55,7 +55,7 @@ class StorableTextValidator : public QValidator {
     pos = keptBeforeCursor;
     if (box_->onRefused) {
       box_->onRefused(
-          QStringLiteral("\u201C%1\u201D cannot be stored in a level pack").arg(refused));
+          CaptionBox::tr("\u201C%1\u201D cannot be stored in a level pack").arg(refused));
     }
     return Acceptable;
   }
@@ -70,9 +70,8 @@ CaptionBox::CaptionBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(static_cast<int>(MaxCaptionBytes));
   connect(this, &QLineEdit::inputRejected, this, [this] {
     if (!onRefused) return;
-    onRefused(
-        QStringLiteral("A caption holds at most %1 characters; the rest was left out")
-            .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxCaptionBytes))));
+    onRefused(tr("A caption holds at most %Ln characters; the rest was left out", "",
+                 static_cast<int>(MaxCaptionBytes)));
   });
 }
 

@@ -1,6 +1,7 @@
 #include "editor/views/grid_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <array>
@@ -34,10 +35,13 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
     if (!grid_) return {};
     switch (t) {
       case QAccessible::Name:
-        return QStringLiteral("Row %1, column %2").arg(row_ + 1).arg(column_ + 1);
+        return QCoreApplication::translate("GridAccessible", "Row %1, column %2")
+            .arg(row_ + 1)
+            .arg(column_ + 1);
       case QAccessible::Description:
       case QAccessible::Value:
-        return Painted() ? QStringLiteral("painted") : QStringLiteral("blank");
+        return Painted() ? QCoreApplication::translate("GridAccessible", "painted")
+                         : QCoreApplication::translate("GridAccessible", "blank");
       default:
         return {};
     }

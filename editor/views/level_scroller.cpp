@@ -46,7 +46,7 @@ LevelScroller::LevelScroller(QWidget* parent) : QScrollBar(Qt::Horizontal, paren
   setSingleStep(1);
   setPageStep(1);
   setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where the tools keys work
-  setAccessibleName(QStringLiteral("Level"));
+  setAccessibleName(tr("Level"));
 }
 
 }  // namespace quilvo

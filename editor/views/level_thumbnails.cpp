@@ -40,9 +40,9 @@ QVariant LevelThumbnails::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return QString::number(index.row() + 1);
     case Qt::AccessibleDescriptionRole:
-      return IsBlank(index.row()) ? QStringLiteral("blank") : QString();
+      return IsBlank(index.row()) ? tr("blank") : QString();
     case Qt::ToolTipRole:
-      return QStringLiteral("Level %1").arg(index.row() + 1);
+      return tr("Level %1").arg(index.row() + 1);
     default:
       return {};
   }

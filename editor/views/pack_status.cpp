@@ -43,14 +43,13 @@ void PackStatus::Announce(const QString& note) {
 }
 
 void PackStatus::Update() {
-  level_->setText(QStringLiteral("Level %1 of %2")
-                      .arg(document_.CurrentLevel() + 1)
-                      .arg(document_.LevelCount()));
-  const std::size_t bytes = document_.SavedSize();
-  QString size =
-      QLocale(QLocale::English).toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
-  if (bytes > Ti83PlusFreeRam) size += QStringLiteral(", too large for a TI-83 Plus's free RAM");
-  size_->setText(size);
+  level_->setText(
+      tr("Level %1 of %2").arg(document_.CurrentLevel() + 1).arg(document_.LevelCount()));
+  // A pack's file is at most a few dozen kilobytes: its size fits an int.
+  const int bytes = static_cast<int>(document_.SavedSize());
+  size_->setText(bytes > static_cast<int>(Ti83PlusFreeRam)
+                     ? tr("%Ln bytes, too large for a TI-83 Plus's free RAM", "", bytes)
+                     : tr("%Ln bytes", "", bytes));
 }
 
 }  // namespace quilvo

@@ -17,7 +17,7 @@ std::optional<FileChoice> QtDialogs::Run(QFileDialog& dialog) {
 }
 
 std::optional<FileChoice> QtDialogs::ShowOpen(const QString& filter) {
-  QFileDialog dialog(parent_, QStringLiteral("Open"));
+  QFileDialog dialog(parent_, tr("Open"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(filter);
@@ -26,11 +26,11 @@ std::optional<FileChoice> QtDialogs::ShowOpen(const QString& filter) {
 }
 
 std::optional<FileChoice> QtDialogs::ShowSave(const QString& filter, const QString& proposal) {
-  return RunSave(QStringLiteral("Save"), filter, proposal, QStringLiteral("8xp"));
+  return RunSave(tr("Save"), filter, proposal, QStringLiteral("8xp"));
 }
 
 std::optional<FileChoice> QtDialogs::ShowExport(const QString& filter, const QString& proposal) {
-  return RunSave(QStringLiteral("Export"), filter, proposal, QStringLiteral("png"));
+  return RunSave(tr("Export"), filter, proposal, QStringLiteral("png"));
 }
 
 std::optional<FileChoice> QtDialogs::RunSave(const QString& title, const QString& filter,
@@ -52,9 +52,8 @@ std::optional<FileChoice> QtDialogs::RunSave(const QString& title, const QString
 
 std::optional<int> QtDialogs::AskTileSize(int initial, int most) {
   bool accepted = false;
-  const int size =
-      QInputDialog::getInt(parent_, QStringLiteral("Export as PNG"),
-                           QStringLiteral("Pixels per tile:"), initial, 1, most, 1, &accepted);
+  const int size = QInputDialog::getInt(parent_, tr("Export as PNG"), tr("Pixels per tile:"),
+                                        initial, 1, most, 1, &accepted);
   if (!accepted) return std::nullopt;
   return size;
 }
@@ -101,9 +100,9 @@ void QtDialogs::ShowAboutQt() { QMessageBox::aboutQt(parent_); }
 RecoveryAnswer QtDialogs::AskToRecover(const QString& question) {
   QMessageBox box(QMessageBox::Question, EditorTitle, question, QMessageBox::NoButton, parent_);
   ShowAsText(box);
-  QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+  QPushButton* recover = box.addButton(tr("Recover"), QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(QMessageBox::Discard);
-  QPushButton* notNow = box.addButton(QStringLiteral("Not Now"), QMessageBox::RejectRole);
+  QPushButton* notNow = box.addButton(tr("Not Now"), QMessageBox::RejectRole);
   box.setDefaultButton(recover);
   box.setEscapeButton(notNow);
   box.exec();
@@ -119,8 +118,8 @@ OutsideChangeAnswer QtDialogs::AskAboutOutsideChange(const QString& text, Outsid
   }
   QMessageBox box(QMessageBox::Question, EditorTitle, text, QMessageBox::NoButton, parent_);
   ShowAsText(box);
-  QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::AcceptRole);
-  QPushButton* keep = box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
+  QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(tr("Keep"), QMessageBox::RejectRole);
   box.setDefaultButton(keep);  // Enter never discards the changes made here
   box.setEscapeButton(keep);
   box.exec();
@@ -130,8 +129,8 @@ OutsideChangeAnswer QtDialogs::AskAboutOutsideChange(const QString& text, Outsid
 ReplaceAnswer QtDialogs::AskToReplaceNewerFile(const QString& question) {
   QMessageBox box(QMessageBox::Warning, EditorTitle, question, QMessageBox::NoButton, parent_);
   ShowAsText(box);
-  QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
-  QPushButton* saveAs = box.addButton(QStringLiteral("Save As\u2026"), QMessageBox::AcceptRole);
+  QPushButton* replace = box.addButton(tr("Replace"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(tr("Save As\u2026"), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);
@@ -145,9 +144,9 @@ std::optional<int> QtDialogs::AskLevelNumber(int current, int count) {
   // The number is selected as the dialog opens, so that typing replaces it; Enter goes there.
   QInputDialog dialog(parent_);
   dialog.setObjectName(QStringLiteral("goToLevelDialog"));
-  dialog.setWindowTitle(QStringLiteral("Go to Level"));
+  dialog.setWindowTitle(tr("Go to Level"));
   dialog.setInputMode(QInputDialog::IntInput);
-  dialog.setLabelText(QStringLiteral("Level (1\u2013%1):").arg(count));
+  dialog.setLabelText(tr("Level (1\u2013%1):").arg(count));
   dialog.setIntRange(1, count);
   dialog.setIntValue(current);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -155,19 +154,20 @@ std::optional<int> QtDialogs::AskLevelNumber(int current, int count) {
 }
 
 void ShowAddRefusal(Dialogs& dialogs) {
-  dialogs.ShowMessage(QStringLiteral("You cannot add any more levels to this set."),
+  dialogs.ShowMessage(QtDialogs::tr("You cannot add any more levels to this set."),
                       QStringLiteral("Quilvo"));
 }
 
 void ShowAboutEditor(Dialogs& dialogs) {
   dialogs.ShowAbout(
-      QStringLiteral("About Quilvo Level Editor"),
-      QStringLiteral("<h3>Quilvo Level Editor %1</h3>"
-                     "<p>Paints the levels of Quilvo, a game for the TI-83 Plus graphing "
-                     "calculator, and saves them as program files (.8xp) for the calculator.</p>"
-                     "<p>Built with Qt %2, running on Qt %3.</p>")
-          .arg(QStringLiteral(QUILVO_VERSION), QStringLiteral(QT_VERSION_STR),
-               QString::fromLatin1(qVersion())));
+      QtDialogs::tr("About Quilvo Level Editor"),
+      QStringLiteral("<h3>%1 %2</h3><p>%3</p><p>%4</p>")
+          .arg(EditorTitle, QStringLiteral(QUILVO_VERSION),
+               QtDialogs::tr("Paints the levels of Quilvo, a game for the TI-83 Plus graphing "
+                             "calculator, and saves them as program files (.8xp) for the "
+                             "calculator."),
+               QtDialogs::tr("Built with Qt %1, running on Qt %2.")
+                   .arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()))));
 }
 
 }  // namespace quilvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -67,6 +68,8 @@ class Dialogs {
 
 // The dialogs of Qt: QFileDialog and QMessageBox, modal to the parent window.
 class QtDialogs : public Dialogs {
+  Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
  public:
   explicit QtDialogs(QWidget* parent) : parent_(parent) {}
   std::optional<FileChoice> ShowOpen(const QString& filter) override;

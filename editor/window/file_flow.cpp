@@ -27,7 +27,7 @@ QString PackFilter() {
   for (const FileFormInfo& form : FileForms) {
     if (form.holdsPack) patterns.push_back(QStringLiteral("*") + QLatin1String(form.extension));
   }
-  return QStringLiteral("Level packs (%1)").arg(patterns.join(QLatin1Char(' ')));
+  return FileFlow::tr("Level packs (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 QString PictureExtension() { return QLatin1String(ExtensionOf(FileForm::Picture)); }
@@ -38,6 +38,35 @@ std::optional<QString> NameRefusal(const QString& title) {
     return QString::fromStdString(*refusal);
   }
   return std::nullopt;
+}
+
+// "Save changes to LEVELS1.8xp before closing?": whole sentences, so that each language can
+// order its own.
+QString SaveQuestion(FileFlow::Discarding discarding, const QString& name) {
+  using D = FileFlow::Discarding;
+  if (name.isEmpty()) {
+    switch (discarding) {
+      case D::Closing:
+        return FileFlow::tr("Save changes to this level pack before closing?");
+      case D::StartingNew:
+        return FileFlow::tr("Save changes to this level pack before starting a new pack?");
+      case D::OpeningAnother:
+        return FileFlow::tr("Save changes to this level pack before opening another file?");
+      case D::Recovering:
+        return FileFlow::tr("Save changes to this level pack before recovering other changes?");
+    }
+  }
+  switch (discarding) {
+    case D::Closing:
+      return FileFlow::tr("Save changes to %1 before closing?").arg(name);
+    case D::StartingNew:
+      return FileFlow::tr("Save changes to %1 before starting a new pack?").arg(name);
+    case D::OpeningAnother:
+      return FileFlow::tr("Save changes to %1 before opening another file?").arg(name);
+    case D::Recovering:
+      return FileFlow::tr("Save changes to %1 before recovering other changes?").arg(name);
+  }
+  return {};
 }
 
 // "14:32" for a copy of today, with the date for an older one.
@@ -64,13 +93,9 @@ FileFlow::FileFlow(PackFiles& files, Dialogs& dialogs, RecentFiles& recentFiles,
   connect(&files_.Recovery(), &RecoveryKeeper::CopyFailed, this, &FileFlow::ShowRecoveryFailure);
 }
 
-bool FileFlow::MaySaveChanges(const QString& before) {
+bool FileFlow::MaySaveChanges(Discarding discarding) {
   if (!document_.IsModified()) return true;
-  const QString name = document_.FileName();
-  const QString question =
-      QStringLiteral("Save changes to %1 %2")
-          .arg(name.isEmpty() ? QStringLiteral("this level pack") : name, before);
-  switch (dialogs_.AskToSaveChanges(question)) {
+  switch (dialogs_.AskToSaveChanges(SaveQuestion(discarding, document_.FileName()))) {
     case SaveChangesAnswer::Save:
       return Save();
     case SaveChangesAnswer::Discard:
@@ -82,12 +107,12 @@ bool FileFlow::MaySaveChanges(const QString& before) {
 }
 
 void FileFlow::New() {
-  if (!MaySaveChanges(QStringLiteral("before starting a new pack?"))) return;
+  if (!MaySaveChanges(Discarding::StartingNew)) return;
   files_.New();
 }
 
 void FileFlow::Open() {
-  if (!MaySaveChanges(QStringLiteral("before opening another file?"))) return;
+  if (!MaySaveChanges(Discarding::OpeningAnother)) return;
   const std::optional<FileChoice> choice = dialogs_.ShowOpen(PackFilter());
   if (choice) OpenFile(choice->path);
 }
@@ -120,8 +145,8 @@ bool FileFlow::Save() {
   if (path.isEmpty() || NameRefusal(title)) return SaveAs();
   if (files_.FileChangedOnDisk()) {
     switch (dialogs_.AskToReplaceNewerFile(
-        QStringLiteral("%1 was changed by another program since it was opened or saved here. "
-                       "Replace it with this pack?")
+        tr("%1 was changed by another program since it was opened or saved here. "
+           "Replace it with this pack?")
             .arg(title))) {
       case ReplaceAnswer::Replace:
         break;
@@ -136,7 +161,7 @@ bool FileFlow::Save() {
     return false;
   }
   recentFiles_.Add(path);
-  ShowNote(QStringLiteral("%1 was saved").arg(title));
+  ShowNote(tr("%1 was saved").arg(title));
   return true;
 }
 
@@ -160,7 +185,7 @@ bool FileFlow::SaveAs() {
     return false;
   }
   recentFiles_.Add(choice->path);
-  ShowNote(QStringLiteral("%1 was saved").arg(document_.FileName()));
+  ShowNote(tr("%1 was saved").arg(document_.FileName()));
   return true;
 }
 
@@ -197,7 +222,7 @@ void FileFlow::ExportPicture(bool wholePack) {
         PictureExtension();
   }
   const std::optional<FileChoice> choice =
-      dialogs_.ShowExport(QStringLiteral("PNG pictures (*%1)").arg(PictureExtension()), proposal);
+      dialogs_.ShowExport(tr("PNG pictures (*%1)").arg(PictureExtension()), proposal);
   if (!choice) return;
   // A picture's name ends in .png, so that no pack or other file is written over as one.
   QString path = choice->path;
@@ -207,35 +232,34 @@ void FileFlow::ExportPicture(bool wholePack) {
     return;
   }
   // Where the picture went, since the dialog that chose it is gone.
-  ShowNote(QStringLiteral("The picture was saved as %1").arg(QDir::toNativeSeparators(path)));
+  ShowNote(tr("The picture was saved as %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void FileFlow::ShowNotAPack(const QString& path, const QString& reason) {
   // A text pack says on which line it went wrong, so that it can be mended.
   if (PackFormOf(QFileInfo(path).fileName().toStdString()) == FileForm::Text) {
-    dialogs_.ShowMessage(
-        QStringLiteral("%1 is not a level pack: %2.").arg(QFileInfo(path).fileName(), reason),
-        QStringLiteral("Error in file"));
+    dialogs_.ShowMessage(tr("%1 is not a level pack: %2.").arg(QFileInfo(path).fileName(), reason),
+                         tr("Error in file"));
   } else {
-    dialogs_.ShowMessage(QStringLiteral("Invalid File! Please only open Quilvo level files."),
-                         QStringLiteral("Error in file"));
+    dialogs_.ShowMessage(tr("Invalid File! Please only open Quilvo level files."),
+                         tr("Error in file"));
   }
 }
 
 void FileFlow::OpenRecent(const QString& path) {
   // Asked first, whatever the menu showed: the file may come or go in the meantime.
-  if (!MaySaveChanges(QStringLiteral("before opening another file?"))) return;
+  if (!MaySaveChanges(Discarding::OpeningAnother)) return;
   // A file gone is taken off the list; opening it says what became of it.
   if (!QFileInfo::exists(path)) recentFiles_.Remove(path);
   OpenFile(path);
 }
 
 void FileFlow::OpenAfterAsking(const QString& path) {
-  if (MaySaveChanges(QStringLiteral("before opening another file?"))) OpenFile(path);
+  if (MaySaveChanges(Discarding::OpeningAnother)) OpenFile(path);
 }
 
 bool FileFlow::MayClose() {
-  if (!MaySaveChanges(QStringLiteral("before closing?"))) return false;
+  if (!MaySaveChanges(Discarding::Closing)) return false;
   // Saved or discarded: no copy is left for the next start, however this process ends.
   files_.Recovery().RemoveCopy();
   return true;
@@ -246,34 +270,34 @@ void FileFlow::OfferRecovery() {
   const QString folder = QDir::toNativeSeparators(files_.Recovery().Folder());
   QStringList notes;
   if (!left.refusal.isEmpty()) notes.push_back(left.refusal);
+  // One copy set aside is named in full; several are counted, with the folder that holds them.
   if (left.setAside.size() == 1) {
-    notes.push_back(QStringLiteral("A recovery copy that could not be read was set aside as %1")
+    notes.push_back(tr("A recovery copy that could not be read was set aside as %1")
                         .arg(QDir::toNativeSeparators(left.setAside.front())));
   } else if (left.setAside.size() > 1) {
-    notes.push_back(QStringLiteral("%1 recovery copies that could not be read were set aside in %2")
-                        .arg(left.setAside.size())
+    notes.push_back(tr("%n recovery copies that could not be read were set aside in %1", "",
+                       static_cast<int>(left.setAside.size()))
                         .arg(folder));
   }
-  if (left.moreKept == 1) {
+  if (left.moreKept > 0) {
     notes.push_back(
-        QStringLiteral("1 older recovery copy is kept in %1 for a later start").arg(folder));
-  } else if (left.moreKept > 1) {
-    notes.push_back(QStringLiteral("%1 older recovery copies are kept in %2 for a later start")
-                        .arg(left.moreKept)
-                        .arg(folder));
+        tr("%n older recovery copies are kept in %1 for a later start", "", left.moreKept)
+            .arg(folder));
   }
   if (!notes.isEmpty()) ShowNote(notes.join(QStringLiteral("; ")));
   // The newest first; one recovered pack is all the window can show, the others wait. The whole
   // path is asked about, since Save will write that very file.
   for (LeftCopy& copy : left.copies) {
     const QString original = copy.OriginalPath();
-    const QString question = QStringLiteral("Recover the unsaved changes to %1 from %2?")
-                                 .arg(original.isEmpty() ? QStringLiteral("a new level pack")
-                                                         : QDir::toNativeSeparators(original),
-                                      WhenWritten(copy.Written()));
+    const QString question =
+        original.isEmpty()
+            ? tr("Recover the unsaved changes to a new level pack from %1?")
+                  .arg(WhenWritten(copy.Written()))
+            : tr("Recover the unsaved changes to %1 from %2?")
+                  .arg(QDir::toNativeSeparators(original), WhenWritten(copy.Written()));
     switch (dialogs_.AskToRecover(question)) {
       case RecoveryAnswer::Recover:
-        if (!MaySaveChanges(QStringLiteral("before recovering other changes?"))) return;
+        if (!MaySaveChanges(Discarding::Recovering)) return;
         files_.Recover(std::move(copy));
         return;
       case RecoveryAnswer::Discard:
@@ -312,8 +336,8 @@ void FileFlow::TellOutsideChange() {
   const QString name = document_.FileName();
   if (outsideRemoval_) {
     dialogs_.AskAboutOutsideChange(
-        QStringLiteral("%1 was deleted or moved away by another program. The pack stays open "
-                       "here; Save writes the file again.")
+        tr("%1 was deleted or moved away by another program. The pack stays open here; Save "
+           "writes the file again.")
             .arg(name),
         OutsideChange::Removed);
     files_.KeepDespiteOutsideChange();
@@ -323,13 +347,13 @@ void FileFlow::TellOutsideChange() {
   // asked for or not, is one step that Undo takes back.
   if (!document_.IsModified()) {
     if (Reload()) {
-      ShowNote(QStringLiteral("%1 was reloaded: another program changed it").arg(name));
+      ShowNote(tr("%1 was reloaded: another program changed it").arg(name));
     }
     return;
   }
   switch (dialogs_.AskAboutOutsideChange(
-      QStringLiteral("%1 was changed by another program. Reload it? Reloading discards the "
-                     "unsaved changes made here.")
+      tr("%1 was changed by another program. Reload it? Reloading discards the unsaved "
+         "changes made here.")
           .arg(name),
       OutsideChange::ChangedUnderUnsavedChanges)) {
     case OutsideChangeAnswer::Reload:
@@ -349,8 +373,8 @@ bool FileFlow::Reload() {
 }
 
 void FileFlow::ShowRecoveryFailure(const QString& message) {
-  dialogs_.ShowWarning(QStringLiteral("The unsaved changes cannot be kept safe from a crash: %1 "
-                                      "The editor keeps trying; saving the pack keeps them.")
+  dialogs_.ShowWarning(tr("The unsaved changes cannot be kept safe from a crash: %1 The editor "
+                          "keeps trying; saving the pack keeps them.")
                            .arg(message),
                        EditorTitle);
 }

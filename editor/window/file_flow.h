@@ -50,9 +50,11 @@ class FileFlow : public QObject {
   void ImportLevels();
   // The level shown, or the whole pack, as a PNG picture.
   void ExportPicture(bool wholePack);
-  // With unsaved changes, asks whether to save them first; before completes the question
-  // ("before closing?"). True when the caller may go on and discard the pack.
-  bool MaySaveChanges(const QString& before);
+  // What would discard the pack, as the question before it names it.
+  enum class Discarding { Closing, StartingNew, OpeningAnother, Recovering };
+  // With unsaved changes, asks whether to save them first. True when the caller may go on and
+  // discard the pack.
+  bool MaySaveChanges(Discarding discarding);
   // The window is closing: true when it may, the recovery copy then gone.
   bool MayClose();
 

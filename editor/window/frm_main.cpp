@@ -60,22 +60,22 @@ frmMain::~frmMain() {
 }
 
 void frmMain::CreateFileMenu() {
-  mnuFile = Named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
-  QAction* newPack = NamedAction(this, "newAction", QStringLiteral("&New"), {Qt::CTRL | Qt::Key_N});
-  f_Open = NamedAction(this, "f_Open", QStringLiteral("&Open\u2026"), {Qt::CTRL | Qt::Key_O});
+  mnuFile = Named(menuBar()->addMenu(tr("&File")), "mnuFile");
+  QAction* newPack = NamedAction(this, "newAction", tr("&New"), {Qt::CTRL | Qt::Key_N});
+  f_Open = NamedAction(this, "f_Open", tr("&Open\u2026"), {Qt::CTRL | Qt::Key_O});
   auto* recentMenu = new RecentMenu(recentFiles_, this);
-  f_Save = NamedAction(this, "f_Save", QStringLiteral("&Save"), {Qt::CTRL | Qt::Key_S});
-  QAction* saveAs = NamedAction(this, "saveAsAction", QStringLiteral("Save &As\u2026"),
-                                {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
+  f_Save = NamedAction(this, "f_Save", tr("&Save"), {Qt::CTRL | Qt::Key_S});
+  QAction* saveAs =
+      NamedAction(this, "saveAsAction", tr("Save &As\u2026"), {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
   mnuFile->addActions({newPack, f_Open});
   mnuFile->addMenu(recentMenu);
   mnuFile->addActions({f_Save, saveAs});
-  QMenu* exportMenu = Named(mnuFile->addMenu(QStringLiteral("&Export")), "exportMenu");
-  QAction* level = NamedAction(this, "exportLevelAction", QStringLiteral("&Level as PNG\u2026"));
-  QAction* pack = NamedAction(this, "exportPackAction", QStringLiteral("&Pack as PNG\u2026"));
+  QMenu* exportMenu = Named(mnuFile->addMenu(tr("&Export")), "exportMenu");
+  QAction* level = NamedAction(this, "exportLevelAction", tr("&Level as PNG\u2026"));
+  QAction* pack = NamedAction(this, "exportPackAction", tr("&Pack as PNG\u2026"));
   exportMenu->addActions({level, pack});
   mnuFile->addSeparator();
-  QAction* quit = NamedAction(this, "quitAction", QStringLiteral("&Quit"), {Qt::CTRL | Qt::Key_Q});
+  QAction* quit = NamedAction(this, "quitAction", tr("&Quit"), {Qt::CTRL | Qt::Key_Q});
   mnuFile->addAction(quit);
   connect(newPack, &QAction::triggered, flow_.get(), &FileFlow::New);
   connect(f_Open, &QAction::triggered, this, &frmMain::f_Open_Click);
@@ -89,27 +89,37 @@ void frmMain::CreateFileMenu() {
 
 void frmMain::CreateEditMenu() {
   // The stack's own actions: greyed with nothing to do, their texts naming the step.
-  QMenu* edit = Named(menuBar()->addMenu(QStringLiteral("&Edit")), "editMenu");
-  undoAction_ =
-      Named(document_.UndoStack().createUndoAction(this, QStringLiteral("&Undo")), "undoAction");
-  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redoAction_ =
-      Named(document_.UndoStack().createRedoAction(this, QStringLiteral("&Redo")), "redoAction");
-  redoAction_->setShortcuts(
+  QMenu* edit = Named(menuBar()->addMenu(tr("&Edit")), "editMenu");
+  // Their texts whole sentences ("&Undo Paint"), so that a language can put the step first.
+  QUndoStack& stack = document_.UndoStack();
+  undoAction_ = NamedAction(this, "undoAction", tr("&Undo"), {Qt::CTRL | Qt::Key_Z});
+  redoAction_ = NamedAction(
+      this, "redoAction", tr("&Redo"),
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  undoAction_->setEnabled(false);
+  redoAction_->setEnabled(false);
+  connect(undoAction_, &QAction::triggered, &stack, &QUndoStack::undo);
+  connect(redoAction_, &QAction::triggered, &stack, &QUndoStack::redo);
+  connect(&stack, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::undoTextChanged, undoAction_, [this](const QString& step) {
+    undoAction_->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+  });
+  connect(&stack, &QUndoStack::redoTextChanged, redoAction_, [this](const QString& step) {
+    redoAction_->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
+  });
   edit->addActions({undoAction_, redoAction_});
   edit->addSeparator();
-  QAction* goTo = NamedAction(this, "goToLevelAction", QStringLiteral("&Go to Level\u2026"),
-                              {Qt::CTRL | Qt::Key_G});
+  QAction* goTo =
+      NamedAction(this, "goToLevelAction", tr("&Go to Level\u2026"), {Qt::CTRL | Qt::Key_G});
   edit->addAction(goTo);
   connect(goTo, &QAction::triggered, this, &frmMain::GoToLevel);
 }
 
 void frmMain::CreateHelpMenu() {
-  QMenu* help = Named(menuBar()->addMenu(QStringLiteral("&Help")), "helpMenu");
-  QAction* about =
-      Named(help->addAction(QStringLiteral("&About Quilvo Level Editor")), "aboutAction");
-  QAction* aboutQt = Named(help->addAction(QStringLiteral("About &Qt")), "aboutQtAction");
+  QMenu* help = Named(menuBar()->addMenu(tr("&Help")), "helpMenu");
+  QAction* about = Named(help->addAction(tr("&About Quilvo Level Editor")), "aboutAction");
+  QAction* aboutQt = Named(help->addAction(tr("About &Qt")), "aboutQtAction");
   about->setMenuRole(QAction::AboutRole);
   aboutQt->setMenuRole(QAction::AboutQtRole);
   connect(about, &QAction::triggered, this, [this] { ShowAboutEditor(*ComDlg); });
@@ -141,11 +151,11 @@ void frmMain::CreateControls() {
   connect(lvlScroller, &QScrollBar::valueChanged, this, &frmMain::lvlScroller_Change);
   connect(lvlScroller, &QScrollBar::sliderMoved, this, &frmMain::lvlScroller_Change);
 
-  cmdAdd = Named(new QPushButton(QStringLiteral("&Add"), client), "cmdAdd");
+  cmdAdd = Named(new QPushButton(tr("&Add"), client), "cmdAdd");
   cmdAdd->setGeometry(TwipsRect(AddButtonBox));
   connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
 
-  cmdDelete = Named(new QPushButton(QStringLiteral("&Delete"), client), "cmdDelete");
+  cmdDelete = Named(new QPushButton(tr("&Delete"), client), "cmdDelete");
   cmdDelete->setGeometry(TwipsRect(DeleteButtonBox));
   connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
 
@@ -160,7 +170,7 @@ void frmMain::CreateControls() {
 void frmMain::CreateCaption(QWidget* client) {
   LevelCaption = Named(new CaptionBox(client), "LevelCaption");
   LevelCaption->setText(QString::fromLatin1(DefaultCaption));
-  LevelCaption->setAccessibleName(QStringLiteral("Caption"));
+  LevelCaption->setAccessibleName(tr("Caption"));
   LevelCaption->setGeometry(TwipsRect(LevelCaptionBox));
   LevelCaption->SetUndoActions(undoAction_, redoAction_);
   LevelCaption->onFocusLost = [this] { document_.EndCaptionRun(); };

@@ -16,26 +16,24 @@
 namespace quilvo {
 
 void frmMain::CreateLevelMenu() {
-  QMenu* levelMenu = Named(menuBar()->addMenu(QStringLiteral("&Level")), "levelMenu");
-  QAction* add =
-      NamedAction(this, "addLevelAction", QStringLiteral("&Add Level"), {Qt::Key_Insert});
-  deleteAction_ = NamedAction(this, "deleteLevelAction", QStringLiteral("&Delete Level"));
-  duplicateAction_ = NamedAction(this, "duplicateLevelAction", QStringLiteral("D&uplicate Level"),
-                                 {Qt::CTRL | Qt::Key_D});
-  moveEarlierAction_ = NamedAction(this, "moveEarlierAction", QStringLiteral("Move Level &Earlier"),
+  QMenu* levelMenu = Named(menuBar()->addMenu(tr("&Level")), "levelMenu");
+  QAction* add = NamedAction(this, "addLevelAction", tr("&Add Level"), {Qt::Key_Insert});
+  deleteAction_ = NamedAction(this, "deleteLevelAction", tr("&Delete Level"));
+  duplicateAction_ =
+      NamedAction(this, "duplicateLevelAction", tr("D&uplicate Level"), {Qt::CTRL | Qt::Key_D});
+  moveEarlierAction_ = NamedAction(this, "moveEarlierAction", tr("Move Level &Earlier"),
                                    {Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp});
-  moveLaterAction_ = NamedAction(this, "moveLaterAction", QStringLiteral("Move Level La&ter"),
+  moveLaterAction_ = NamedAction(this, "moveLaterAction", tr("Move Level La&ter"),
                                  {Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown});
-  QAction* clear = NamedAction(this, "clearLevelAction", QStringLiteral("&Clear Level"));
-  QAction* invert = NamedAction(this, "invertLevelAction", QStringLiteral("&Invert Level"));
-  copyAction_ = NamedAction(this, "copyLevelAction", QStringLiteral("C&opy Level"),
-                            {Qt::CTRL | Qt::SHIFT | Qt::Key_C});
-  QAction* paste = NamedAction(this, "pasteLevelAction", QStringLiteral("&Paste Level"),
-                               {Qt::CTRL | Qt::SHIFT | Qt::Key_V});
-  QAction* pasteAsNew =
-      NamedAction(this, "pasteAsNewLevelsAction", QStringLiteral("Paste as &New Levels"),
-                  {Qt::CTRL | Qt::ALT | Qt::Key_V});
-  QAction* import = NamedAction(this, "importLevelsAction", QStringLiteral("I&mport Levels\u2026"));
+  QAction* clear = NamedAction(this, "clearLevelAction", tr("&Clear Level"));
+  QAction* invert = NamedAction(this, "invertLevelAction", tr("&Invert Level"));
+  copyAction_ =
+      NamedAction(this, "copyLevelAction", tr("C&opy Level"), {Qt::CTRL | Qt::SHIFT | Qt::Key_C});
+  QAction* paste =
+      NamedAction(this, "pasteLevelAction", tr("&Paste Level"), {Qt::CTRL | Qt::SHIFT | Qt::Key_V});
+  QAction* pasteAsNew = NamedAction(this, "pasteAsNewLevelsAction", tr("Paste as &New Levels"),
+                                    {Qt::CTRL | Qt::ALT | Qt::Key_V});
+  QAction* import = NamedAction(this, "importLevelsAction", tr("I&mport Levels\u2026"));
   levelMenu->addActions({add, deleteAction_, duplicateAction_});
   levelMenu->addSeparator();
   levelMenu->addActions({moveEarlierAction_, moveLaterAction_});
@@ -68,13 +66,12 @@ void frmMain::CreateLevelSteps() {
     const char* text;
     Qt::Key key;
     int by;
-  } steps[] = {{"previousLevelAction", "Previous Level", Qt::Key_Left, -1},
-               {"nextLevelAction", "Next Level", Qt::Key_Right, 1},
-               {"firstLevelAction", "First Level", Qt::Key_Home, -LevelSlotCount},
-               {"lastLevelAction", "Last Level", Qt::Key_End, LevelSlotCount}};
+  } steps[] = {{"previousLevelAction", QT_TR_NOOP("Previous Level"), Qt::Key_Left, -1},
+               {"nextLevelAction", QT_TR_NOOP("Next Level"), Qt::Key_Right, 1},
+               {"firstLevelAction", QT_TR_NOOP("First Level"), Qt::Key_Home, -LevelSlotCount},
+               {"lastLevelAction", QT_TR_NOOP("Last Level"), Qt::Key_End, LevelSlotCount}};
   for (const auto& step : steps) {
-    QAction* action =
-        NamedAction(this, step.name, QString::fromLatin1(step.text), {Qt::ALT | step.key});
+    QAction* action = NamedAction(this, step.name, tr(step.text), {Qt::ALT | step.key});
     addAction(action);
     connect(action, &QAction::triggered, this, [this, by = step.by] { StepLevel(by); });
   }
@@ -90,14 +87,11 @@ void frmMain::GoToLevel() {
 void frmMain::UpdateSelectionActions() {
   // With several levels selected, the items that act on them say so.
   const bool several = document_.SelectedLevels().size() > 1;
-  const auto name = [several](const char* one, const char* many) {
-    return QString::fromLatin1(several ? many : one);
-  };
-  deleteAction_->setText(name("&Delete Level", "&Delete Levels"));
-  duplicateAction_->setText(name("D&uplicate Level", "D&uplicate Levels"));
-  copyAction_->setText(name("C&opy Level", "C&opy Levels"));
-  moveEarlierAction_->setText(name("Move Level &Earlier", "Move Levels &Earlier"));
-  moveLaterAction_->setText(name("Move Level La&ter", "Move Levels La&ter"));
+  deleteAction_->setText(several ? tr("&Delete Levels") : tr("&Delete Level"));
+  duplicateAction_->setText(several ? tr("D&uplicate Levels") : tr("D&uplicate Level"));
+  copyAction_->setText(several ? tr("C&opy Levels") : tr("C&opy Level"));
+  moveEarlierAction_->setText(several ? tr("Move Levels &Earlier") : tr("Move Level &Earlier"));
+  moveLaterAction_->setText(several ? tr("Move Levels La&ter") : tr("Move Level La&ter"));
   moveEarlierAction_->setEnabled(document_.SelectedLevels().front() > 0);
   moveLaterAction_->setEnabled(document_.SelectedLevels().back() < Levels().LastLevelIndex());
 }
@@ -113,7 +107,7 @@ void frmMain::cmdAdd_Click() {
 
 void frmMain::cmdDelete_Click() {
   if (!document_.DeleteLevels()) {
-    ComDlg->ShowMessage(QStringLiteral("You cannot delete the last level in this set."),
+    ComDlg->ShowMessage(tr("You cannot delete the last level in this set."),
                         QStringLiteral("Quilvo"));
   }
 }
@@ -130,7 +124,7 @@ void frmMain::PasteLevels(bool asNew) {
       LevelsFromText(QGuiApplication::clipboard()->text().toStdString());
   if (pasted.levels.empty()) {
     ComDlg->ShowMessage(
-        QStringLiteral("The clipboard holds no level. ") + QString::fromStdString(pasted.error),
+        tr("The clipboard holds no level. %1").arg(QString::fromStdString(pasted.error)),
         EditorTitle);
     return;
   }

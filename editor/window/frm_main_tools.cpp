@@ -24,7 +24,7 @@ namespace quilvo {
 
 void frmMain::CreateToolsMenu() {
   // Its items come with the tools, once the grid is there (CreateTools).
-  Named(menuBar()->addMenu(QStringLiteral("&Tools")), "toolsMenu");
+  Named(menuBar()->addMenu(tr("&Tools")), "toolsMenu");
 }
 
 void frmMain::CreateTools() {
@@ -35,8 +35,8 @@ void frmMain::CreateTools() {
   for (int k = 0; k < ToolCount; ++k) {
     const auto kind = static_cast<ToolKind>(k);
     const ToolDescription tool = input_->Tools().Tool(kind).Description();
-    QAction* action =
-        Named(new QAction(ToolIcon(kind), QString::fromLatin1(tool.text), group), tool.objectName);
+    const QString text = QCoreApplication::translate("DrawingTools", tool.text);
+    QAction* action = Named(new QAction(ToolIcon(kind), text, group), tool.objectName);
     action->setCheckable(true);
     action->setChecked(kind == ToolKind::TogglePen);
     action->setShortcut(QKeySequence(tool.key));
@@ -44,14 +44,14 @@ void frmMain::CreateTools() {
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     action->setToolTip(QStringLiteral("%1 (%2)").arg(
         PlainText(action->text()), action->shortcut().toString(QKeySequence::NativeText)));
-    action->setStatusTip(QString::fromLatin1(tool.statusTip));
+    action->setStatusTip(QCoreApplication::translate("DrawingTools", tool.statusTip));
     connect(action, &QAction::toggled, this, [this, kind](bool checked) {
       if (checked) input_->ChooseTool(kind);
     });
     toolActions_.push_back(action);
   }
   findChild<QMenu*>(QStringLiteral("toolsMenu"))->addActions(toolActions_);
-  QToolBar* toolBar = Named(addToolBar(QStringLiteral("Tools")), "toolBar");
+  QToolBar* toolBar = Named(addToolBar(tr("Tools")), "toolBar");
   toolBar->setMovable(false);
   toolBar->setIconSize(QSize(16, 16));
   toolBar->addActions(toolActions_);
@@ -60,7 +60,7 @@ void frmMain::CreateTools() {
   // cursor and the keys that move it and draw. The keys work where the levels are chosen too.
   lblSelect->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(cmdDelete, lblSelect);  // after Delete, before the overview
-  lblSelect->setAccessibleName(QStringLiteral("Level grid"));
+  lblSelect->setAccessibleName(tr("Level grid"));
   for (QWidget* drawn : {static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(overview_)}) {
     drawn->addActions(toolActions_);
     drawn->addActions(letterActions_);
@@ -80,9 +80,9 @@ void frmMain::CreateTools() {
   // F6 and Shift+F6 go round the window's parts, wherever the focus is: the caption box, the
   // grid, the overview and the tool bar's active tool, as F6 goes round a window's panes on the
   // desktop; the tool bar is reached so from the keyboard.
-  QAction* next = NamedAction(this, "nextPaneAction", QStringLiteral("Next Pane"), {Qt::Key_F6});
-  QAction* previous = NamedAction(this, "previousPaneAction", QStringLiteral("Previous Pane"),
-                                  {Qt::SHIFT | Qt::Key_F6});
+  QAction* next = NamedAction(this, "nextPaneAction", tr("Next Pane"), {Qt::Key_F6});
+  QAction* previous =
+      NamedAction(this, "previousPaneAction", tr("Previous Pane"), {Qt::SHIFT | Qt::Key_F6});
   addActions({next, previous});
   connect(next, &QAction::triggered, this, [this] { CyclePane(1); });
   connect(previous, &QAction::triggered, this, [this] { CyclePane(-1); });

@@ -50,9 +50,9 @@ int FittingZoom(QSize space) {
 
 void frmMain::CreateOverview() {
   // saveState names the dock so.
-  overviewDock_ = Named(new QDockWidget(QStringLiteral("Levels"), this), "levelOverviewDock");
+  overviewDock_ = Named(new QDockWidget(tr("Levels"), this), "levelOverviewDock");
   overview_ = Named(new LevelOverview(document_, overviewDock_), "levelOverview");
-  overview_->setAccessibleName(QStringLiteral("Levels"));
+  overview_->setAccessibleName(tr("Levels"));
   overview_->DeleteRequested = [this] { cmdDelete_Click(); };
   overviewDock_->setWidget(overview_);
   addDockWidget(Qt::RightDockWidgetArea, overviewDock_);
@@ -65,21 +65,20 @@ void frmMain::CreateOverview() {
 
 void frmMain::CreateViewMenu() {
   CreateOverview();
-  QMenu* view = Named(menuBar()->addMenu(QStringLiteral("&View")), "viewMenu");
+  QMenu* view = Named(menuBar()->addMenu(tr("&View")), "viewMenu");
   QAction* overview = overviewDock_->toggleViewAction();
-  overview->setText(QStringLiteral("Level O&verview"));
+  overview->setText(tr("Level O&verview"));
   overview->setObjectName(QStringLiteral("levelOverviewAction"));
   view->addAction(overview);
   view->addSeparator();
-  zoomInAction_ = NamedAction(this, "zoomInAction", QStringLiteral("Zoom &In"),
+  zoomInAction_ = NamedAction(this, "zoomInAction", tr("Zoom &In"),
                               {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal});
-  zoomOutAction_ =
-      NamedAction(this, "zoomOutAction", QStringLiteral("Zoom &Out"), {Qt::CTRL | Qt::Key_Minus});
+  zoomOutAction_ = NamedAction(this, "zoomOutAction", tr("Zoom &Out"), {Qt::CTRL | Qt::Key_Minus});
   actualSizeAction_ =
-      NamedAction(this, "actualSizeAction", QStringLiteral("&Actual Size"), {Qt::CTRL | Qt::Key_0});
+      NamedAction(this, "actualSizeAction", tr("&Actual Size"), {Qt::CTRL | Qt::Key_0});
   QAction* zoomToFit =
-      NamedAction(this, "zoomToFitAction", QStringLiteral("Zoom to &Fit"), {Qt::CTRL | Qt::Key_9});
-  fitToWindowAction_ = NamedAction(this, "fitToWindowAction", QStringLiteral("Fit to &Window"));
+      NamedAction(this, "zoomToFitAction", tr("Zoom to &Fit"), {Qt::CTRL | Qt::Key_9});
+  fitToWindowAction_ = NamedAction(this, "fitToWindowAction", tr("Fit to &Window"));
   fitToWindowAction_->setCheckable(true);
   view->addActions({zoomInAction_, zoomOutAction_, actualSizeAction_, zoomToFit});
   view->addSeparator();

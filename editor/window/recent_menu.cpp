@@ -20,7 +20,7 @@ QString PlainToolTip(const QString& text) {
 }
 
 RecentMenu::RecentMenu(RecentFiles& files, QWidget* parent)
-    : QMenu(QStringLiteral("Open &Recent"), parent), files_(files) {
+    : QMenu(tr("Open &Recent"), parent), files_(files) {
   setObjectName(QStringLiteral("recentMenu"));
   setToolTipsVisible(true);
   connect(this, &QMenu::aboutToShow, this, &RecentMenu::Fill);
@@ -47,7 +47,7 @@ void RecentMenu::Fill() {
     connect(item, &QAction::triggered, this, [this, path] { emit FileChosen(path); });
   }
   if (!files.isEmpty()) addSeparator();
-  QAction* clearMenu = addAction(QStringLiteral("&Clear Menu"));
+  QAction* clearMenu = addAction(tr("&Clear Menu"));
   clearMenu->setObjectName(QStringLiteral("clearRecentAction"));
   clearMenu->setEnabled(!files.isEmpty());
   connect(clearMenu, &QAction::triggered, this, [this] { files_.Clear(); });

@@ -1,6 +1,7 @@
 #include "editor/window/transform_items.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "editor/document/commands/transform_levels_command.h"
@@ -17,15 +18,22 @@ QList<QAction*> AddTransformItems(QMenu& menu, PackDocument& document) {
     LevelTransform transform;
     const char* name;
     QKeyCombination key;
-    char accessKey;  // unique in the Level menu
+    const char* text;  // its access key unique in the Level menu
   } items[] = {
-      {LevelTransform::ShiftUp, "shiftUpAction", Qt::ALT | Qt::SHIFT | Qt::Key_Up, 'S'},
-      {LevelTransform::ShiftDown, "shiftDownAction", Qt::ALT | Qt::SHIFT | Qt::Key_Down, 'w'},
-      {LevelTransform::ShiftLeft, "shiftLeftAction", Qt::ALT | Qt::SHIFT | Qt::Key_Left, 'L'},
-      {LevelTransform::ShiftRight, "shiftRightAction", Qt::ALT | Qt::SHIFT | Qt::Key_Right, 'R'},
-      {LevelTransform::MirrorLeftToRight, "mirrorLeftToRightAction", Qt::SHIFT | Qt::Key_H, 'f'},
-      {LevelTransform::MirrorTopToBottom, "mirrorTopToBottomAction", Qt::SHIFT | Qt::Key_V, 'B'},
-      {LevelTransform::RotateHalfTurn, "rotateHalfTurnAction", Qt::SHIFT | Qt::Key_T, 'H'},
+      {LevelTransform::ShiftUp, "shiftUpAction", Qt::ALT | Qt::SHIFT | Qt::Key_Up,
+       QT_TRANSLATE_NOOP("TransformItems", "&Shift Up")},
+      {LevelTransform::ShiftDown, "shiftDownAction", Qt::ALT | Qt::SHIFT | Qt::Key_Down,
+       QT_TRANSLATE_NOOP("TransformItems", "Shift Do&wn")},
+      {LevelTransform::ShiftLeft, "shiftLeftAction", Qt::ALT | Qt::SHIFT | Qt::Key_Left,
+       QT_TRANSLATE_NOOP("TransformItems", "Shift &Left")},
+      {LevelTransform::ShiftRight, "shiftRightAction", Qt::ALT | Qt::SHIFT | Qt::Key_Right,
+       QT_TRANSLATE_NOOP("TransformItems", "Shift &Right")},
+      {LevelTransform::MirrorLeftToRight, "mirrorLeftToRightAction", Qt::SHIFT | Qt::Key_H,
+       QT_TRANSLATE_NOOP("TransformItems", "Mirror Le&ft to Right")},
+      {LevelTransform::MirrorTopToBottom, "mirrorTopToBottomAction", Qt::SHIFT | Qt::Key_V,
+       QT_TRANSLATE_NOOP("TransformItems", "Mirror Top to &Bottom")},
+      {LevelTransform::RotateHalfTurn, "rotateHalfTurnAction", Qt::SHIFT | Qt::Key_T,
+       QT_TRANSLATE_NOOP("TransformItems", "Rotate &Half a Turn")},
   };
   for (const auto& item : items) {
     // The shifts, then the mirrors and the turn.
@@ -33,9 +41,7 @@ QList<QAction*> AddTransformItems(QMenu& menu, PackDocument& document) {
         item.transform == LevelTransform::MirrorLeftToRight) {
       menu.addSeparator();
     }
-    // The step's name, with its access key marked.
-    QString text = TransformName(item.transform);
-    text.insert(text.indexOf(QLatin1Char(item.accessKey)), QLatin1Char('&'));
+    const QString text = QCoreApplication::translate("TransformItems", item.text);
     QAction* action = Named(menu.addAction(text), item.name);
     action->setShortcut(QKeySequence(item.key));
     if (item.key.keyboardModifiers() == Qt::ShiftModifier) {

@@ -10,12 +10,20 @@
 #include "app/startup.h"
 #include "editor/editor_fixture.h"
 #include "editor/files/native_path.h"
+#include "editor/language.h"
+#include "editor/translations/translations.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
 #include "temp_dir.h"
 
 namespace quilvo::testing {
 namespace {
+
+// The command line's texts in English, as the tests compare them.
+const Translations& EnglishTexts() {
+  static const Translations english(QStringLiteral("en"));
+  return english;
+}
 
 QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
@@ -120,6 +128,28 @@ TEST(NotOpenedMessageTest, NamesTheFirstFewFilesAndCountsTheRest) {
             "file");
 }
 
+// Real plural forms: one, two and five files beyond the three named.
+TEST(NotOpenedMessageTest, CountsTheRestInTheUsersLanguage) {
+  const struct {
+    const char* language;
+    QStringList endings;
+  } cases[] = {
+      {"en", {"and 1 other file", "and 2 other files", "and 5 other files"}},
+      {"de", {"und 1 weitere Datei", "und 2 weitere Dateien", "und 5 weitere Dateien"}},
+      {"fr", {"et 1 autre fichier", "et 2 autres fichiers", "et 5 autres fichiers"}},
+  };
+  const QStringList files = {"A.8xp", "B.8xp", "C.8xp", "D.8xp",
+                             "E.8xp", "F.8xp", "G.8xp", "H.8xp"};
+  for (const auto& c : cases) {
+    const InLanguage language(c.language);
+    const int others[] = {1, 2, 5};
+    for (int i = 0; i < 3; ++i) {
+      const QString message = NotOpenedMessage(files.mid(0, 3 + others[i]));
+      EXPECT_TRUE(message.endsWith(c.endings[i])) << message.toStdString();
+    }
+  }
+}
+
 // A name in ISO 8859-1 bytes, as an older system or a USB stick may give it, is no UTF-8 text: it
 // opens all the same, the system's bytes kept from the command line to the file.
 TEST_F(EditorTest, AFileNameThatIsNotUtf8OpensFromTheCommandLine) {
@@ -163,8 +193,8 @@ TEST(ParseCommandLineTest, TakesFilesAndLetsTheToolkitsOptionsThrough) {
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-    const CommandLine parsed =
-        ParseCommandLine(QStringList{QStringLiteral("quilvo-editor")} + c.arguments);
+    const CommandLine parsed = ParseCommandLine(
+        QStringList{QStringLiteral("quilvo-editor")} + c.arguments, EnglishTexts());
     EXPECT_EQ(parsed.exitCode, std::nullopt) << parsed.output.toStdString();
     EXPECT_EQ(parsed.files, c.files);
     EXPECT_EQ(parsed.toolkitPlatformGiven(), c.toolkitPlatformGiven);
@@ -214,7 +244,7 @@ TEST(MissingDisplayMessageTest, AnyDisplayVariableOrPlatformLetsTheWindowStart) 
                  (c.platformOption ? " with -platform" : ""));
     DisplayVariables variables;
     if (c.name) qputenv(c.name, c.value);
-    EXPECT_EQ(MissingDisplayMessage(c.platformOption).has_value(), c.missing);
+    EXPECT_EQ(MissingDisplayMessage(c.platformOption, EnglishTexts()).has_value(), c.missing);
   }
 }
 

@@ -23,10 +23,13 @@ WINDOW_LIBRARIES = ("libQt", "libX", "libxcb", "libwayland", "libGL", "libEGL", 
                     "libgdk", "libfontconfig", "libfreetype", "libdbus")
 
 
-def environment():
-    """The caller's environment without any display, as on a build server."""
-    return {name: value for name, value in os.environ.items()
-            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+def environment(language=None):
+    """The caller's environment without any display, as on a build server, and in English, or in
+    the language that LANG names."""
+    kept = {name: value for name, value in os.environ.items()
+            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                            "LC_MESSAGES")}
+    return {**kept, "LANG": language or "C.UTF-8"}
 
 
 def run(*arguments, env=None, preexec_fn=None):
@@ -265,6 +268,32 @@ class PackTool(unittest.TestCase):
         self.assertTrue(damaged.stdout.endswith("\nDamaged: it ends 30 bytes too early; only 5 of "
                                                 "its 7 levels are complete, and the missing tiles "
                                                 "were read as painted.\n"), damaged.stdout)
+
+    def test_messages_and_reports_are_in_the_language_lang_names(self):
+        # The locale need not be installed here: the language of LANG is spoken all the same.
+        packs = [self.converted(self.write(f"s{n}.txt", pack_text(n)), self.path(f"P{n}.8xp"))
+                 for n in (1, 2, 5)]
+        cases = [
+            ("de_DE.UTF-8", ["intakt, 1 Level", "intakt, 2 Levels", "intakt, 5 Levels"],
+             "quilvo-pack: unbekannter Befehl frobnicate\n\nAufruf: quilvo-pack convert"),
+            ("fr_FR.UTF-8", ["sain, 1 niveau", "sain, 2 niveaux", "sain, 5 niveaux"],
+             "quilvo-pack: commande inconnue frobnicate\n\nUsage : quilvo-pack convert"),
+            ("C", ["sound, 1 level", "sound, 2 levels", "sound, 5 levels"],
+             "quilvo-pack: unknown command frobnicate\n\nUsage: quilvo-pack convert"),
+        ]
+        for language, verdicts, refusal in cases:
+            with self.subTest(language=language):
+                checked = subprocess.run([TOOL, "check", *packs], env=environment(language),
+                                         capture_output=True, text=True, timeout=RUN_SECONDS)
+                self.assertEqual(checked.returncode, 0, checked.stderr)
+                lines = checked.stdout.splitlines()
+                self.assertEqual(len(lines), len(packs), checked.stdout)
+                for line, pack, verdict in zip(lines, packs, verdicts):
+                    self.assertTrue(line.startswith(pack) and f" {verdict}, " in line, line)
+                refused = subprocess.run([TOOL, "frobnicate"], env=environment(language),
+                                         capture_output=True, text=True, timeout=RUN_SECONDS)
+                self.assertEqual(refused.returncode, 2)
+                self.assertTrue(refused.stderr.startswith(refusal), refused.stderr)
 
     def test_usage_errors_print_the_usage_and_give_2(self):
         usage = "Usage: quilvo-pack convert [--scale N] IN OUT\n"

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/translations/translations.h"
 #include "editor/window/editor_settings.h"
+#include "formats/messages.h"
 
 namespace {
 // Every test starts from no settings: a window one test closed must not size the next one's.
@@ -22,10 +24,16 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM",
             "offscreen:configfile=" QT_TESTCASE_SOURCEDIR "/editor/screens/1920x1200.json");
   }
+  // In English, whatever the language of the user who runs them: the C library's messages too.
+  qputenv("LC_ALL", "C.UTF-8");
+  qunsetenv("LANGUAGE");
+  quilvo::UseMessageCatalogue();
   const QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
   qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toLocal8Bit());
   QApplication app(argc, argv);
+  quilvo::Translations english(QStringLiteral("en"));
+  english.Install();
   QStandardPaths::setTestModeEnabled(true);  // Qt's file dialog keeps its history out of ~/.config
   // Test mode would also move the editor's settings to ~/.qttest, which every test process shares:
   // they stay in this process's own folder.

@@ -1,5 +1,5 @@
-// The access keys: every menu item and button has one of its own, and a letter typed while a menu
-// is open picks the item it marks, never the tool whose key it also is.
+// The access keys: every menu item and button has one of its own, in every language, and a letter
+// typed while a menu is open picks the item it marks, never the tool whose key it also is.
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -9,6 +9,7 @@
 
 #include "editor/window/editor_settings.h"
 #include "editor_fixture.h"
+#include "language.h"
 #include "temp_dir.h"
 
 namespace quilvo::testing {
@@ -17,9 +18,17 @@ namespace {
 // The key that Alt and the letter after an & give, or 0.
 int AccessKey(const QString& text) { return QKeySequence::mnemonic(text)[0].key(); }
 
-class MenuKeysTest : public EditorTest {
+// The language first, so that the window is made in it.
+struct LanguageFirst {
+  explicit LanguageFirst(const char* language) : inLanguage(language) {}
+  InLanguage inLanguage;
+};
+
+class MenuKeysTest : public ::testing::TestWithParam<const char*>,
+                     public LanguageFirst,
+                     public EditorHarness {
  public:
-  MenuKeysTest() {
+  MenuKeysTest() : LanguageFirst(GetParam()) {
     // A full Open Recent menu: its items are numbered 1 to 9, then 0.
     QStringList files;
     for (int n = 0; n < RecentFiles::MaxFiles; ++n)
@@ -55,7 +64,7 @@ class MenuKeysTest : public EditorTest {
   TempDir dir;
 };
 
-TEST_F(MenuKeysTest, EveryItemAndButtonHasAnAccessKeyOfItsOwn) {
+TEST_P(MenuKeysTest, EveryItemAndButtonHasAnAccessKeyOfItsOwn) {
   // The menu bar's titles and the buttons share the window; each menu's items share the menu.
   std::vector<std::pair<QString, QList<QAction*>>> groups = {
       {"the window", Items(window->menuBar())}};
@@ -93,7 +102,7 @@ TEST_F(MenuKeysTest, EveryItemAndButtonHasAnAccessKeyOfItsOwn) {
 
 // Every menu's every item that can be chosen, by Alt, the menu's letter and the item's, with the
 // items' work held back: the item is chosen or its menu opens, and the tool stays as it was.
-TEST_F(MenuKeysTest, AltAndTwoLettersChooseEveryItemAndNeverATool) {
+TEST_P(MenuKeysTest, AltAndTwoLettersChooseEveryItemAndNeverATool) {
   QAction* togglePen = Find<QAction>("togglePenAction");
   for (QAction* title : Items(window->menuBar())) {
     QMenu* menu = title->menu();
@@ -119,7 +128,11 @@ TEST_F(MenuKeysTest, AltAndTwoLettersChooseEveryItemAndNeverATool) {
   }
 }
 
-TEST_F(MenuKeysTest, TheLettersWorkAsTheItemsAndButtonsDo) {
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuKeysTest, ::testing::Values("en", "de", "fr"));
+
+using EnglishMenuKeysTest = MenuKeysTest;
+
+TEST_P(EnglishMenuKeysTest, TheLettersWorkAsTheItemsAndButtonsDo) {
   // Alt+F, E, Enter: the first picture export, not New; Alt+T, R: the Rectangle from the menu.
   Type(Find<QMenu>("mnuFile"), {Qt::Key_E});
   EXPECT_EQ(QApplication::activePopupWidget(), Find<QMenu>("exportMenu"));
@@ -142,6 +155,8 @@ TEST_F(MenuKeysTest, TheLettersWorkAsTheItemsAndButtonsDo) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->Document().LevelCount() == 2; }, 2000));
   EXPECT_EQ(QApplication::focusWidget(), caption);
 }
+
+INSTANTIATE_TEST_SUITE_P(English, EnglishMenuKeysTest, ::testing::Values("en"));
 
 }  // namespace
 }  // namespace quilvo::testing

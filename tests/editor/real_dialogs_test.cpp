@@ -20,6 +20,7 @@
 #include "formats/level_pack.h"
 #include "formats/recovery_file.h"
 #include "formats/variable_file.h"
+#include "language.h"
 #include "temp_dir.h"
 
 namespace quilvo::testing {
@@ -141,6 +142,35 @@ TEST_F(RealDialogsTest, AsksWithSaveDiscardAndCancelBeforeDiscardingChanges) {
   EXPECT_TRUE(questionSeen);
   EXPECT_EQ(window.Levels().GetTile(0, 30), BlankColour);
   EXPECT_FALSE(window.isWindowModified());
+}
+
+// Qt's own dialogs speak the user's language too, the editor's titles with them.
+TEST_F(RealDialogsTest, QtsOwnFileDialogAndButtonsAreInTheUsersLanguage) {
+  const InLanguage german("de");
+  bool openSeen = false;
+  WhenModal<QFileDialog>(
+      [](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Öffnen");
+        auto* lookIn = dialog->findChild<QLabel*>("lookInLabel");
+        ASSERT_NE(lookIn, nullptr);
+        EXPECT_EQ(lookIn->text(), "Suchen in:");
+        dialog->reject();
+      },
+      &openSeen);
+  window.findChild<QAction*>("f_Open")->trigger();
+  EXPECT_TRUE(openSeen);
+
+  QtDialogs dialogs(&window);
+  bool questionSeen = false;
+  WhenModal<QMessageBox>(
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->button(QMessageBox::Save)->text(), "Speichern");
+        EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "Verwerfen");
+        box->reject();
+      },
+      &questionSeen);
+  dialogs.AskToSaveChanges(QStringLiteral("?"));
+  EXPECT_TRUE(questionSeen);
 }
 
 // A file may be named like markup; every message shows the name as it is.

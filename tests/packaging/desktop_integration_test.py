@@ -142,11 +142,16 @@ class DebianPackage(unittest.TestCase):
             with self.subTest(program=program):
                 self.assertIn(f"/usr/share/man/man1/{os.path.basename(program)}.1.gz", self.files)
 
-    def test_recommends_the_database_tools(self):
+    def test_recommends_the_database_tools_and_qts_translations(self):
         recommends = run(["dpkg-deb", "--field", self.deb, "Recommends"]).stdout
         names = {entry.split()[0] for entry in recommends.replace("|", ",").split(",")
                  if entry.strip()}
-        self.assertLessEqual({"shared-mime-info", "desktop-file-utils"}, names)
+        self.assertLessEqual({"shared-mime-info", "desktop-file-utils", "qt6-translations-l10n"},
+                             names)
+
+    def test_ships_the_catalogues_where_gettext_looks(self):
+        for language in ("de", "fr"):
+            self.assertIn(f"/usr/share/locale/{language}/LC_MESSAGES/quilvo.mo", self.files)
 
 
 def main():

@@ -8,7 +8,7 @@ namespace quilvo {
 ChangeCaptionCommand::ChangeCaptionCommand(PackDocument& document, std::string before,
                                            std::string after, int run)
     : PackCommand(document), before_(std::move(before)), after_(std::move(after)), run_(run) {
-  setText(QStringLiteral("Caption"));
+  setText(PackCommand::tr("Caption"));
 }
 
 void ChangeCaptionCommand::Apply(const std::string& caption) {

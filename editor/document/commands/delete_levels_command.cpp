@@ -11,8 +11,8 @@ DeleteLevelsCommand::DeleteLevelsCommand(PackDocument& document, std::vector<int
       positions_(std::move(positions)),
       formerCurrent_(document.CurrentLevel()),
       formerSelection_(document.SelectedLevels()) {
-  setText(positions_.size() == 1 ? QStringLiteral("Delete Level")
-                                 : QStringLiteral("Delete Levels"));
+  setText(positions_.size() == 1 ? PackCommand::tr("Delete Level")
+                                 : PackCommand::tr("Delete Levels"));
 }
 
 bool DeleteLevelsCommand::Do() {

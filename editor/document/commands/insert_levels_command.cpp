@@ -11,15 +11,15 @@ QString StepName(LevelInsertion kind, std::size_t count) {
   const bool one = count == 1;
   switch (kind) {
     case LevelInsertion::Add:
-      return QStringLiteral("Add Level");
+      return PackCommand::tr("Add Level");
     case LevelInsertion::Duplicate:
-      return one ? QStringLiteral("Duplicate Level") : QStringLiteral("Duplicate Levels");
+      return one ? PackCommand::tr("Duplicate Level") : PackCommand::tr("Duplicate Levels");
     case LevelInsertion::Paste:
-      return QStringLiteral("Paste Levels");
+      return PackCommand::tr("Paste Levels");
     case LevelInsertion::PasteAsNew:
-      return one ? QStringLiteral("Paste as New Level") : QStringLiteral("Paste as New Levels");
+      return one ? PackCommand::tr("Paste as New Level") : PackCommand::tr("Paste as New Levels");
     case LevelInsertion::Import:
-      return QStringLiteral("Import Levels");
+      return PackCommand::tr("Import Levels");
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 namespace quilvo {
@@ -11,6 +12,8 @@ struct PackChange;
 // A change of the pack that can be undone. The document does it once before pushing it, so that a
 // change the model refuses never becomes a step; the push's own redo is then skipped.
 class PackCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(PackCommand)
+
  public:
   explicit PackCommand(PackDocument& document) : document_(document), owner_(document) {}
 

@@ -16,15 +16,15 @@ namespace {
 QString StepName(PaintStep step) {
   switch (step) {
     case PaintStep::Paint:
-      return QStringLiteral("Paint");
+      return PackCommand::tr("Paint");
     case PaintStep::Erase:
-      return QStringLiteral("Erase");
+      return PackCommand::tr("Erase");
     case PaintStep::Line:
-      return QStringLiteral("Line");
+      return PackCommand::tr("Line");
     case PaintStep::Rectangle:
-      return QStringLiteral("Rectangle");
+      return PackCommand::tr("Rectangle");
     case PaintStep::Fill:
-      return QStringLiteral("Fill");
+      return PackCommand::tr("Fill");
   }
   return {};
 }

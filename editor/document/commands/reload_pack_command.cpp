@@ -23,7 +23,7 @@ ReloadPackCommand::ReloadPackCommand(PackDocument& document, LevelSet reloaded)
       former_(document.Levels()),
       formerCurrent_(document.CurrentLevel()),
       formerSelection_(document.SelectedLevels()) {
-  setText(QStringLiteral("Reload"));
+  setText(PackCommand::tr("Reload"));
 }
 
 void ReloadPackCommand::Apply(const LevelSet& levels, int current, std::vector<int> selection) {

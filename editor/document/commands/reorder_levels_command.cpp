@@ -9,11 +9,11 @@ QString StepName(LevelReordering kind, std::size_t count) {
   const bool one = count == 1;
   switch (kind) {
     case LevelReordering::MoveEarlier:
-      return one ? QStringLiteral("Move Level Earlier") : QStringLiteral("Move Levels Earlier");
+      return one ? PackCommand::tr("Move Level Earlier") : PackCommand::tr("Move Levels Earlier");
     case LevelReordering::MoveLater:
-      return one ? QStringLiteral("Move Level Later") : QStringLiteral("Move Levels Later");
+      return one ? PackCommand::tr("Move Level Later") : PackCommand::tr("Move Levels Later");
     case LevelReordering::Drag:
-      return one ? QStringLiteral("Move Level") : QStringLiteral("Move Levels");
+      return one ? PackCommand::tr("Move Level") : PackCommand::tr("Move Levels");
   }
   return {};
 }

@@ -8,11 +8,11 @@ namespace {
 QString StepName(LevelReplacement kind) {
   switch (kind) {
     case LevelReplacement::Clear:
-      return QStringLiteral("Clear Level");
+      return PackCommand::tr("Clear Level");
     case LevelReplacement::Invert:
-      return QStringLiteral("Invert Level");
+      return PackCommand::tr("Invert Level");
     case LevelReplacement::Paste:
-      return QStringLiteral("Paste Level");
+      return PackCommand::tr("Paste Level");
   }
   return {};
 }

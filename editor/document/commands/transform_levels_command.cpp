@@ -7,19 +7,19 @@ namespace quilvo {
 QString TransformName(LevelTransform transform) {
   switch (transform) {
     case LevelTransform::ShiftUp:
-      return QStringLiteral("Shift Up");
+      return PackCommand::tr("Shift Up");
     case LevelTransform::ShiftDown:
-      return QStringLiteral("Shift Down");
+      return PackCommand::tr("Shift Down");
     case LevelTransform::ShiftLeft:
-      return QStringLiteral("Shift Left");
+      return PackCommand::tr("Shift Left");
     case LevelTransform::ShiftRight:
-      return QStringLiteral("Shift Right");
+      return PackCommand::tr("Shift Right");
     case LevelTransform::MirrorLeftToRight:
-      return QStringLiteral("Mirror Left to Right");
+      return PackCommand::tr("Mirror Left to Right");
     case LevelTransform::MirrorTopToBottom:
-      return QStringLiteral("Mirror Top to Bottom");
+      return PackCommand::tr("Mirror Top to Bottom");
     case LevelTransform::RotateHalfTurn:
-      return QStringLiteral("Rotate Half a Turn");
+      return PackCommand::tr("Rotate Half a Turn");
   }
   return {};
 }
