@@ -65,6 +65,19 @@ def find(node, role, name, depth=0):
     return None
 
 
+def find_menu_bar(node, depth=0):
+    """The window's menu bar under node, or None."""
+    if node.get_role_name() == "menu bar":
+        return node
+    if depth > 4:
+        return None
+    for i in range(node.get_child_count()):
+        found = find_menu_bar(node.get_child_at_index(i), depth + 1)
+        if found:
+            return found
+    return None
+
+
 def spoken(node):
     """What a screen reader says of a cell: its name and its state."""
     return f"{node.get_name()}, {node.get_description()}"
@@ -223,6 +236,28 @@ def check(editor):
     tool = find(app, "check box", "Toggle Pen")
     if not tool or not tool.get_state_set().contains(Atspi.StateType.CHECKED):
         raise Failure("the active tool's button checked")
+
+    # The Tools menu's items say which tool is active, and follow a choice made from the menu.
+    menu_bar = find_menu_bar(app)
+    if not menu_bar:
+        raise Failure("the window's menu bar")
+
+    def tool_items():
+        titles = (menu_bar.get_child_at_index(i) for i in range(menu_bar.get_child_count()))
+        tools = next((title for title in titles if title.get_name() == "Tools"), None)
+        popup = tools.get_child_at_index(0) if tools else None
+        if not popup:
+            return {}
+        items = (popup.get_child_at_index(i) for i in range(popup.get_child_count()))
+        return {item.get_name(): item.get_state_set().contains(Atspi.StateType.CHECKED)
+                for item in items}
+    checked = tool_items()
+    if checked.get("Toggle Pen") is not True or any(on for name, on in checked.items()
+                                                    if name != "Toggle Pen"):
+        raise Failure(f"the Toggle Pen alone checked in the Tools menu, not {checked}")
+    editor.keys("alt+t", "p")
+    wait_for("the Pen checked in the Tools menu",
+             lambda: ([name for name, on in tool_items().items() if on] == ["Pen"], tool_items()))
 
     # A save is announced, as every note of the status bar is.
     heard.clear()
