@@ -56,9 +56,9 @@ std::string LevelsFault(const IncompleteLevels& levels) {
 
 // The levels that the reader's limit cut short, for a file that is whole.
 std::string UnreadFault(std::size_t unreadBytes, const std::optional<IncompleteLevels>& levels) {
-  // TRANSLATORS: the first part of a fault; what the short levels came to may follow it, each
-  // such part starting with ", so".
   std::string text = Counted(
+      // TRANSLATORS: the first part of a fault; what the short levels came to may follow it,
+      // each such part starting with ", so".
       "it is larger than the editor reads: %1 byte of its data was left "
       "unread",
       "it is larger than the editor reads: %1 bytes of its data were left "
@@ -192,8 +192,8 @@ std::vector<std::string> Faults(const LoadedVariable& variable, bool& damaged) {
                {std::to_string(*damage.dataLength), std::to_string(w)}));
   }
   if (damage.sectionLength) {
-    // TRANSLATORS: %1 is "%1 bytes" below, %2 is "%1 data bytes", %3 a number.
     faults.push_back(
+        // TRANSLATORS: %1 is "%1 bytes" below, %2 is "%1 data bytes", %3 a number.
         FillIn(Translate("its data section is said to be %1 long, where a variable of %2 makes %3"),
                {Counted("%1 byte", "%1 bytes", *damage.sectionLength),
                 Counted("%1 data byte", "%1 data bytes", w),

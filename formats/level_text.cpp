@@ -70,8 +70,8 @@ std::string LevelRowFault(std::string_view line, bool ended) {
   }
   if (bad != std::string_view::npos) {
     // Every character before it is one byte, so the byte offset counts characters.
-    // TRANSLATORS: %4 names a character: "a tab", or the character in quotes.
     return FillIn(
+        // TRANSLATORS: %4 names a character: "a tab", or the character in quotes.
         Translate("expected %1 characters of %2 and %3, found %4 at column %5"),
         {columns, painted, blank, CharacterName(line.substr(bad)), std::to_string(bad + 1)});
   }

@@ -362,9 +362,9 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
   // The last words of a failure before the rename.
   const std::string unchanged =
       formerExists ? std::string(" ") + Translate("The former file is unchanged.") : "";
-  // TRANSLATORS: %2 is one of the steps of a save that failed ("writing the file failed"), %3
-  // the system's reason.
   const auto failed = [&](const char* what, int error) {
+    // TRANSLATORS: %2 is one of the steps of a save that failed ("writing the file failed"),
+    // %3 the system's reason.
     return FillIn(Translate("Cannot save %1: %2 (%3)."),
                   {Quoted(path), Translate(what), SystemReason(error)}) +
            unchanged;

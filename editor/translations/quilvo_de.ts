@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>%1: %2
-Try '%1 --help' for the options.
+Try &apos;%1 --help&apos; for the options.
 </source>
         <translation>%1: %2
 »%1 --help« zeigt die Optionen.
@@ -50,7 +50,7 @@ Try '%1 --help' for the options.
         <translation>&amp;Füllen</translation>
     </message>
     <message>
-        <source>Gives the clicked tile's region the other colour</source>
+        <source>Gives the clicked tile&apos;s region the other colour</source>
         <translation>Gibt der Fläche der angeklickten Kachel die andere Farbe</translation>
     </message>
     <message>
@@ -121,6 +121,7 @@ Try '%1 --help' for the options.
     <name>PackCommand</name>
     <message>
         <source>Caption</source>
+        <extracomment>The step that changes the pack&apos;s caption (its title, as the game shows it).</extracomment>
         <translation>Titel</translation>
     </message>
     <message>
@@ -268,6 +269,7 @@ Try '%1 --help' for the options.
     </message>
     <message>
         <source>Pixels per tile:</source>
+        <extracomment>A tile: one square of a level&apos;s grid of 20 x 11, painted or blank.</extracomment>
         <translation>Pixel je Kachel:</translation>
     </message>
     <message>
@@ -322,31 +324,31 @@ Try '%1 --help' for the options.
 <context>
     <name>RecoveryStore</name>
     <message>
-        <source>Cannot open the folder "%1" (%2).</source>
+        <source>Cannot open the folder &quot;%1&quot; (%2).</source>
         <translation>Der Ordner „%1“ kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
-        <source>Cannot examine the folder "%1" (%2).</source>
+        <source>Cannot examine the folder &quot;%1&quot; (%2).</source>
         <translation>Der Ordner „%1“ kann nicht geprüft werden (%2).</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user, so no recovery copies are kept there.</source>
+        <source>The folder &quot;%1&quot; belongs to another user, so no recovery copies are kept there.</source>
         <translation>Der Ordner „%1“ gehört einem anderen Benutzer, daher werden dort keine Wiederherstellungskopien abgelegt.</translation>
     </message>
     <message>
-        <source>Other users may change the folder "%1", so no recovery copies are kept there until it is yours alone (mode 0700).</source>
+        <source>Other users may change the folder &quot;%1&quot;, so no recovery copies are kept there until it is yours alone (mode 0700).</source>
         <translation>Andere Benutzer dürfen den Ordner „%1“ ändern, daher werden dort keine Wiederherstellungskopien abgelegt, bis er nur Ihnen gehört (Modus 0700).</translation>
     </message>
     <message>
-        <source>Cannot create the folder "%1" (%2).</source>
+        <source>Cannot create the folder &quot;%1&quot; (%2).</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden (%2).</translation>
     </message>
     <message>
-        <source>Cannot create "%1" (%2).</source>
+        <source>Cannot create &quot;%1&quot; (%2).</source>
         <translation>„%1“ kann nicht angelegt werden (%2).</translation>
     </message>
     <message>
-        <source>Cannot find a free name in "%1".</source>
+        <source>Cannot find a free name in &quot;%1&quot;.</source>
         <translation>In „%1“ ist kein freier Name zu finden.</translation>
     </message>
     <message>
@@ -425,6 +427,7 @@ Try '%1 --help' for the options.
     <name>quilvo::FileFlow</name>
     <message>
         <source>Level packs (%1)</source>
+        <extracomment>A level pack: the file of up to 256 levels and a caption, as the calculator loads it.</extracomment>
         <translation>Levelpakete (%1)</translation>
     </message>
     <message>
@@ -551,7 +554,7 @@ Try '%1 --help' for the options.
 <context>
     <name>quilvo::PackFiles</name>
     <message>
-        <source>Cannot export to %1: it is the level pack's own file. Choose another name for the picture.</source>
+        <source>Cannot export to %1: it is the level pack&apos;s own file. Choose another name for the picture.</source>
         <translation>Export nach %1 nicht möglich: Das ist die Datei des Levelpakets selbst. Wählen Sie einen anderen Namen für das Bild.</translation>
     </message>
 </context>
@@ -562,7 +565,7 @@ Try '%1 --help' for the options.
         <translation>Level %1 von %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln bytes, too large for a TI-83 Plus's free RAM</source>
+        <source>%Ln bytes, too large for a TI-83 Plus&apos;s free RAM</source>
         <translation>
             <numerusform>%Ln Byte, zu groß für den freien RAM eines TI-83 Plus</numerusform>
             <numerusform>%Ln Bytes, zu groß für den freien RAM eines TI-83 Plus</numerusform>
@@ -663,6 +666,7 @@ Try '%1 --help' for the options.
     </message>
     <message>
         <source>Caption</source>
+        <extracomment>The caption: the pack&apos;s title, as the game shows it.</extracomment>
         <translation>Titel</translation>
     </message>
     <message>
@@ -811,6 +815,7 @@ Try '%1 --help' for the options.
     </message>
     <message>
         <source>&amp;Undo %1</source>
+        <extracomment>%1 is the step&apos;s name, as in &quot;&amp;Undo Paint&quot;.</extracomment>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>

@@ -41,10 +41,10 @@
 <context>
     <name>quilvo::PackStatus</name>
     <message numerus="yes">
-        <source>%Ln bytes, too large for a TI-83 Plus's free RAM</source>
+        <source>%Ln bytes, too large for a TI-83 Plus&apos;s free RAM</source>
         <translation>
-            <numerusform>%Ln byte, too large for a TI-83 Plus's free RAM</numerusform>
-            <numerusform>%Ln bytes, too large for a TI-83 Plus's free RAM</numerusform>
+            <numerusform>%Ln byte, too large for a TI-83 Plus&apos;s free RAM</numerusform>
+            <numerusform>%Ln bytes, too large for a TI-83 Plus&apos;s free RAM</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>%1: %2
-Try '%1 --help' for the options.
+Try &apos;%1 --help&apos; for the options.
 </source>
         <translation>%1 : %2
 Essayez « %1 --help » pour voir les options.
@@ -50,7 +50,7 @@ Essayez « %1 --help » pour voir les options.
         <translation>Rempl&amp;ir</translation>
     </message>
     <message>
-        <source>Gives the clicked tile's region the other colour</source>
+        <source>Gives the clicked tile&apos;s region the other colour</source>
         <translation>Donne l’autre couleur à la zone de la tuile cliquée</translation>
     </message>
     <message>
@@ -121,6 +121,7 @@ Essayez « %1 --help » pour voir les options.
     <name>PackCommand</name>
     <message>
         <source>Caption</source>
+        <extracomment>The step that changes the pack&apos;s caption (its title, as the game shows it).</extracomment>
         <translation>Titre</translation>
     </message>
     <message>
@@ -268,6 +269,7 @@ Essayez « %1 --help » pour voir les options.
     </message>
     <message>
         <source>Pixels per tile:</source>
+        <extracomment>A tile: one square of a level&apos;s grid of 20 x 11, painted or blank.</extracomment>
         <translation>Pixels par tuile :</translation>
     </message>
     <message>
@@ -322,31 +324,31 @@ Essayez « %1 --help » pour voir les options.
 <context>
     <name>RecoveryStore</name>
     <message>
-        <source>Cannot open the folder "%1" (%2).</source>
+        <source>Cannot open the folder &quot;%1&quot; (%2).</source>
         <translation>Impossible d’ouvrir le dossier « %1 » (%2).</translation>
     </message>
     <message>
-        <source>Cannot examine the folder "%1" (%2).</source>
+        <source>Cannot examine the folder &quot;%1&quot; (%2).</source>
         <translation>Impossible d’examiner le dossier « %1 » (%2).</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user, so no recovery copies are kept there.</source>
+        <source>The folder &quot;%1&quot; belongs to another user, so no recovery copies are kept there.</source>
         <translation>Le dossier « %1 » appartient à un autre utilisateur : aucune copie de récupération n’y est conservée.</translation>
     </message>
     <message>
-        <source>Other users may change the folder "%1", so no recovery copies are kept there until it is yours alone (mode 0700).</source>
+        <source>Other users may change the folder &quot;%1&quot;, so no recovery copies are kept there until it is yours alone (mode 0700).</source>
         <translation>D’autres utilisateurs peuvent modifier le dossier « %1 » : aucune copie de récupération n’y est conservée tant qu’il n’est pas à vous seul (mode 0700).</translation>
     </message>
     <message>
-        <source>Cannot create the folder "%1" (%2).</source>
+        <source>Cannot create the folder &quot;%1&quot; (%2).</source>
         <translation>Impossible de créer le dossier « %1 » (%2).</translation>
     </message>
     <message>
-        <source>Cannot create "%1" (%2).</source>
+        <source>Cannot create &quot;%1&quot; (%2).</source>
         <translation>Impossible de créer « %1 » (%2).</translation>
     </message>
     <message>
-        <source>Cannot find a free name in "%1".</source>
+        <source>Cannot find a free name in &quot;%1&quot;.</source>
         <translation>Aucun nom libre trouvé dans « %1 ».</translation>
     </message>
     <message>
@@ -425,6 +427,7 @@ Essayez « %1 --help » pour voir les options.
     <name>quilvo::FileFlow</name>
     <message>
         <source>Level packs (%1)</source>
+        <extracomment>A level pack: the file of up to 256 levels and a caption, as the calculator loads it.</extracomment>
         <translation>Packs de niveaux (%1)</translation>
     </message>
     <message>
@@ -551,7 +554,7 @@ Essayez « %1 --help » pour voir les options.
 <context>
     <name>quilvo::PackFiles</name>
     <message>
-        <source>Cannot export to %1: it is the level pack's own file. Choose another name for the picture.</source>
+        <source>Cannot export to %1: it is the level pack&apos;s own file. Choose another name for the picture.</source>
         <translation>Impossible d’exporter vers %1 : c’est le fichier même du pack de niveaux. Choisissez un autre nom pour l’image.</translation>
     </message>
 </context>
@@ -562,7 +565,7 @@ Essayez « %1 --help » pour voir les options.
         <translation>Niveau %1 sur %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln bytes, too large for a TI-83 Plus's free RAM</source>
+        <source>%Ln bytes, too large for a TI-83 Plus&apos;s free RAM</source>
         <translation>
             <numerusform>%Ln octet, trop pour la RAM libre d’une TI-83 Plus</numerusform>
             <numerusform>%Ln octets, trop pour la RAM libre d’une TI-83 Plus</numerusform>
@@ -663,6 +666,7 @@ Essayez « %1 --help » pour voir les options.
     </message>
     <message>
         <source>Caption</source>
+        <extracomment>The caption: the pack&apos;s title, as the game shows it.</extracomment>
         <translation>Titre</translation>
     </message>
     <message>
@@ -811,6 +815,7 @@ Essayez « %1 --help » pour voir les options.
     </message>
     <message>
         <source>&amp;Undo %1</source>
+        <extracomment>%1 is the step&apos;s name, as in &quot;&amp;Undo Paint&quot;.</extracomment>
         <translation>&amp;Annuler : %1</translation>
     </message>
     <message>

@@ -52,8 +52,10 @@ std::optional<FileChoice> QtDialogs::RunSave(const QString& title, const QString
 
 std::optional<int> QtDialogs::AskTileSize(int initial, int most) {
   bool accepted = false;
-  const int size = QInputDialog::getInt(parent_, tr("Export as PNG"), tr("Pixels per tile:"),
-                                        initial, 1, most, 1, &accepted);
+  //: A tile: one square of a level's grid of 20 x 11, painted or blank.
+  const QString label = tr("Pixels per tile:");
+  const int size =
+      QInputDialog::getInt(parent_, tr("Export as PNG"), label, initial, 1, most, 1, &accepted);
   if (!accepted) return std::nullopt;
   return size;
 }

@@ -27,6 +27,7 @@ QString PackFilter() {
   for (const FileFormInfo& form : FileForms) {
     if (form.holdsPack) patterns.push_back(QStringLiteral("*") + QLatin1String(form.extension));
   }
+  //: A level pack: the file of up to 256 levels and a caption, as the calculator loads it.
   return FileFlow::tr("Level packs (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 

@@ -103,7 +103,9 @@ void frmMain::CreateEditMenu() {
   connect(&stack, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
   connect(&stack, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
   connect(&stack, &QUndoStack::undoTextChanged, undoAction_, [this](const QString& step) {
-    undoAction_->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+    //: %1 is the step's name, as in "&Undo Paint".
+    const QString named = tr("&Undo %1");
+    undoAction_->setText(step.isEmpty() ? tr("&Undo") : named.arg(step));
   });
   connect(&stack, &QUndoStack::redoTextChanged, redoAction_, [this](const QString& step) {
     redoAction_->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
@@ -170,6 +172,7 @@ void frmMain::CreateControls() {
 void frmMain::CreateCaption(QWidget* client) {
   LevelCaption = Named(new CaptionBox(client), "LevelCaption");
   LevelCaption->setText(QString::fromLatin1(DefaultCaption));
+  //: The caption: the pack's title, as the game shows it.
   LevelCaption->setAccessibleName(tr("Caption"));
   LevelCaption->setGeometry(TwipsRect(LevelCaptionBox));
   LevelCaption->SetUndoActions(undoAction_, redoAction_);

@@ -8,6 +8,7 @@ namespace quilvo {
 ChangeCaptionCommand::ChangeCaptionCommand(PackDocument& document, std::string before,
                                            std::string after, int run)
     : PackCommand(document), before_(std::move(before)), after_(std::move(after)), run_(run) {
+  //: The step that changes the pack's caption (its title, as the game shows it).
   setText(PackCommand::tr("Caption"));
 }
 
