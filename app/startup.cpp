@@ -17,7 +17,6 @@
 #include "editor/window/editor_style.h"
 #include "editor/window/frm_main.h"
 #include "editor/window/when_placed.h"
-#include "formats/messages.h"
 #include "quilvo_version.h"
 
 namespace quilvo {
@@ -75,8 +74,6 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
     arguments.append(PathFromNative(QByteArray(argv[i])));
     if (toolkitArgc == argc && i > 0 && qstrcmp(argv[i], "--") == 0) toolkitArgc = i;
   }
-  // The formats' messages in the user's language, then the editor's in the same.
-  UseMessageCatalogue();
   Translations texts;
   const CommandLine commandLine = ParseCommandLine(arguments, texts);
   if (commandLine.exitCode) {

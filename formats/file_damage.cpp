@@ -236,8 +236,8 @@ std::optional<std::string> DamageWarning(const LoadedVariable& variable,
       FillIn(damaged ? Translate("%1 seems to be damaged:") : Translate("Not all of %1 was read:"),
              {fileName});
   // TRANSLATORS: each fault of a damaged file, on a line of its own; the last one ends the list.
-  const char* const item = Translate("%1;");
-  const char* const lastItem = Translate("%1.");
+  const std::string item = Translate("%1;");
+  const std::string lastItem = Translate("%1.");
   for (std::size_t i = 0; i < faults.size(); ++i) {
     text += "\n\u2022 " + FillIn(i + 1 < faults.size() ? item : lastItem, {faults[i]});
   }

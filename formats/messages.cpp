@@ -2,6 +2,7 @@
 
 #include <libintl.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <system_error>
@@ -10,6 +11,7 @@ namespace quilvo {
 
 namespace {
 constexpr char Domain[] = "quilvo";
+std::atomic<MessageLookup> ownLookup = nullptr;
 
 std::string_view Variable(const char* name) {
   const char* value = std::getenv(name);
@@ -35,9 +37,9 @@ std::vector<std::string> MessageLanguages() {
     locale = Variable(name);
     if (!locale.empty()) break;
   }
-  // As glibc: LANGUAGE counts unless the locale is C itself; C.UTF-8 is not, and lets it count.
-  if (locale.empty() || locale == "C" || locale == "POSIX") return {};
+  // As glibc since 2.37: in C and C.UTF-8, LANGUAGE does not count.
   locale = WithoutCodeset(locale);
+  if (locale.empty() || locale == "C" || locale == "POSIX") return {};
   std::vector<std::string> languages;
   std::string_view list = Variable("LANGUAGE");
   while (!list.empty()) {
@@ -46,16 +48,12 @@ std::vector<std::string> MessageLanguages() {
     if (!language.empty()) languages.emplace_back(language);
     list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
   }
-  if (locale != "C" && locale != "POSIX") languages.emplace_back(locale);
+  languages.emplace_back(locale);
   return languages;
 }
 
 void UseMessageCatalogue(const std::filesystem::path& folder) {
-  if (!std::setlocale(LC_ALL, "") && std::setlocale(LC_ALL, "C.UTF-8") &&
-      Variable("LANGUAGE").empty()) {
-    const std::vector<std::string> languages = MessageLanguages();
-    if (!languages.empty()) setenv("LANGUAGE", languages.front().c_str(), 0);
-  }
+  std::setlocale(LC_ALL, "");
   std::error_code error;
   if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
     bindtextdomain(Domain, folder.c_str());
@@ -63,9 +61,21 @@ void UseMessageCatalogue(const std::filesystem::path& folder) {
   bind_textdomain_codeset(Domain, "UTF-8");
 }
 
-const char* Translate(const char* text) { return dgettext(Domain, text); }
+void UseMessageLookup(MessageLookup lookup) { ownLookup = lookup; }
 
-const char* TranslatePlural(const char* one, const char* many, unsigned long n) {
+std::string Translate(const char* text) {
+  if (const MessageLookup lookup = ownLookup) {
+    std::string translated = lookup(text, nullptr, 0);
+    return translated.empty() ? text : translated;
+  }
+  return dgettext(Domain, text);
+}
+
+std::string TranslatePlural(const char* one, const char* many, unsigned long n) {
+  if (const MessageLookup lookup = ownLookup) {
+    std::string translated = lookup(one, many, n);
+    return !translated.empty() ? translated : n == 1 ? one : many;
+  }
   return dngettext(Domain, one, many, n);
 }
 

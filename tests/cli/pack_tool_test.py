@@ -23,13 +23,13 @@ WINDOW_LIBRARIES = ("libQt", "libX", "libxcb", "libwayland", "libGL", "libEGL", 
                     "libgdk", "libfontconfig", "libfreetype", "libdbus")
 
 
-def environment(language=None):
+def environment(language=None, locales=None):
     """The caller's environment without any display, as on a build server, and in English, or in
-    the language that LANG names."""
+    the language that LANG names, its locale taken from the folder locales."""
     kept = {name: value for name, value in os.environ.items()
             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
-                            "LC_MESSAGES")}
-    return {**kept, "LANG": language or "C.UTF-8"}
+                            "LC_MESSAGES", "LOCPATH")}
+    return {**kept, "LANG": language or "C.UTF-8", **({"LOCPATH": locales} if locales else {})}
 
 
 def run(*arguments, env=None, preexec_fn=None):
@@ -270,7 +270,14 @@ class PackTool(unittest.TestCase):
                                                 "were read as painted.\n"), damaged.stdout)
 
     def test_messages_and_reports_are_in_the_language_lang_names(self):
-        # The locale need not be installed here: the language of LANG is spoken all the same.
+        # As every gettext program, the tool needs the locale installed: the test makes its own,
+        # with the C library's localedef (Debian's locales), in a folder that LOCPATH names.
+        locales = self.path("locales")
+        os.mkdir(locales)
+        for name in ("de_DE", "fr_FR"):
+            subprocess.run(["localedef", "-i", name, "-f", "UTF-8",
+                            os.path.join(locales, name + ".UTF-8")], check=True,
+                           capture_output=True, timeout=RUN_SECONDS)
         packs = [self.converted(self.write(f"s{n}.txt", pack_text(n)), self.path(f"P{n}.8xp"))
                  for n in (1, 2, 5)]
         cases = [
@@ -283,14 +290,15 @@ class PackTool(unittest.TestCase):
         ]
         for language, verdicts, refusal in cases:
             with self.subTest(language=language):
-                checked = subprocess.run([TOOL, "check", *packs], env=environment(language),
+                checked = subprocess.run([TOOL, "check", *packs],
+                                         env=environment(language, locales),
                                          capture_output=True, text=True, timeout=RUN_SECONDS)
                 self.assertEqual(checked.returncode, 0, checked.stderr)
                 lines = checked.stdout.splitlines()
                 self.assertEqual(len(lines), len(packs), checked.stdout)
                 for line, pack, verdict in zip(lines, packs, verdicts):
                     self.assertTrue(line.startswith(pack) and f" {verdict}, " in line, line)
-                refused = subprocess.run([TOOL, "frobnicate"], env=environment(language),
+                refused = subprocess.run([TOOL, "frobnicate"], env=environment(language, locales),
                                          capture_output=True, text=True, timeout=RUN_SECONDS)
                 self.assertEqual(refused.returncode, 2)
                 self.assertTrue(refused.stderr.startswith(refusal), refused.stderr)

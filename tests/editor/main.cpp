@@ -7,7 +7,6 @@
 
 #include "editor/translations/translations.h"
 #include "editor/window/editor_settings.h"
-#include "formats/messages.h"
 
 namespace {
 // Every test starts from no settings: a window one test closed must not size the next one's.
@@ -26,8 +25,6 @@ int main(int argc, char* argv[]) {
   }
   // In English, whatever the language of the user who runs them: the C library's messages too.
   qputenv("LC_ALL", "C.UTF-8");
-  qunsetenv("LANGUAGE");
-  quilvo::UseMessageCatalogue();
   const QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
   qputenv("XDG_STATE_HOME", (home.path() + QStringLiteral("/state")).toLocal8Bit());

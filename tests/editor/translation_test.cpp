@@ -71,7 +71,11 @@ TEST(TranslationTest, MenusMessagesAndQtsOwnTextsAreInTheUsersLanguage) {
     ASSERT_TRUE(refusal);
     EXPECT_EQ(QString::fromStdString(*refusal), c.nameTooLong);
 
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), c.qtLookIn);
+    // Debian 13's French puts a no-break space before the colon, Debian 12's a space.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:")
+                  .replace(QChar(0x00A0), QLatin1Char(' '))
+                  .replace(QChar(0x202F), QLatin1Char(' ')),
+              c.qtLookIn);
   }
 }
 

@@ -71,7 +71,7 @@ TEST(MessageLanguagesTest, FollowGettextsOrderAndNothingInTheCLocale) {
       // As gettext: in the C locale, LANGUAGE is not read, and the messages are English.
       {{{"LANG", "C"}, {"LANGUAGE", "de"}}, {}},
       {{{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, {}},
-      {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, {"fr"}},
+      {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, {}},
       {{{"LANG", "C.UTF-8"}}, {}},
   };
   for (const auto& c : cases) {
