@@ -255,7 +255,8 @@ TEST_F(RealDialogsTest, GoToLevelAsksForANumberWithTheCurrentOneSelected) {
         auto* text = number->findChild<QLineEdit*>();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->selectedText(), "38");
-        EXPECT_TRUE(number->hasFocus());
+        // The dialog may show a moment before it is the active window on a busy machine.
+        EXPECT_TRUE(QTest::qWaitFor([number] { return number->hasFocus(); }, 2000));
         QTest::keyClicks(text, "12");
         QTest::keyClick(text, Qt::Key_Return);
       },
