@@ -17,8 +17,11 @@ NO_DISPLAY_LINE = ("quilvo-editor: no graphical session found (neither DISPLAY n
 
 
 def environment(**overrides):
+    """No display, and English unless the overrides name a language."""
     env = {name: value for name, value in os.environ.items()
-           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                           "LC_MESSAGES")}
+    env["LANG"] = "C.UTF-8"
     env.update(overrides)
     return env
 
@@ -50,6 +53,21 @@ class WithoutDisplay(unittest.TestCase):
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertTrue(stdout_ok(result.stdout), result.stdout)
                 self.assertEqual(result.stderr, stderr)
+
+    def test_the_language_comes_from_the_environment_with_no_locale_installed(self):
+        cases = [
+            ({"LANG": "de_DE.UTF-8"}, "Zeigt diese Hilfe und beendet das Programm."),
+            ({"LANG": "en_GB.UTF-8", "LC_MESSAGES": "fr_CA.UTF-8"},
+             "Affiche cette aide et quitte."),
+            ({"LANG": "de_AT.UTF-8", "LANGUAGE": "es:fr"}, "Affiche cette aide et quitte."),
+            ({"LANG": "C", "LANGUAGE": "de"}, "Shows this help and exits."),
+            ({"LANG": "it_IT.UTF-8"}, "Shows this help and exits."),
+        ]
+        for variables, line in cases:
+            with self.subTest(**variables):
+                result = run(["--help"], environment(**variables))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(line, result.stdout)
 
     def test_no_graphical_session_is_one_line_and_status_1(self):
         cases = [

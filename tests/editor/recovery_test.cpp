@@ -20,6 +20,7 @@
 #include "editor_fixture.h"
 #include "formats/pack_file.h"
 #include "formats/recovery_file.h"
+#include "language.h"
 #include "pack_state.h"
 #include "temp_dir.h"
 
@@ -329,6 +330,32 @@ TEST_F(RecoveryTest, RecoverOpensTheCopyAsTheOriginalFileModifiedAndSaveWritesTh
   ASSERT_EQ(reading.outcome, PackReading::Outcome::Read);
   ExpectSamePack(read, levels());
   EXPECT_TRUE(WaitForCopies(0, 1000));
+}
+
+TEST_F(RecoveryTest, TheQuestionIsAskedInTheUsersLanguage) {
+  const QDateTime written(QDate::currentDate(), QTime(14, 32));
+  LeaveCopy("00000000000000d4", {SomePack(), (dir / "LEVELS1.8xp").string()}, written);
+  LeaveCopy("00000000000000d5", {SomePack(), {}}, written.addSecs(-60));
+  const QString file = Q(dir / "LEVELS1.8xp");
+  const struct {
+    const char* language;
+    std::vector<QString> questions;
+  } cases[] = {
+      {"de",
+       {"Die nicht gespeicherten Änderungen an " + file + " von 14:32 wiederherstellen?",
+        "Die nicht gespeicherten Änderungen an einem neuen Levelpaket von 14:31 "
+        "wiederherstellen?"}},
+      {"fr",
+       {"Récupérer les modifications non enregistrées de " + file + ", de 14:32 ?",
+        "Récupérer les modifications non enregistrées d’un nouveau pack de niveaux, de 14:31 ?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const InLanguage language(c.language);
+    EditorHarness editor;
+    editor.window->OfferRecovery();  // Not Now to both: they wait for the next language
+    EXPECT_EQ(editor.dialogs->recoveryQuestions, c.questions);
+  }
 }
 
 TEST_F(RecoveryTest, NotNowKeepsTheCopyForTheNextStartAndDiscardRemovesIt) {
