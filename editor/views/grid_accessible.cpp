@@ -159,12 +159,24 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  void Renew(int cell) {
+    if (cell < 0 || cell >= InteriorTileCount || !cells_[cell]) return;
+    QAccessible::deleteAccessibleInterface(cells_[cell]);
+    cells_[cell] = 0;
+  }
+
  private:
   // The cells, made when first asked for and owned by Qt's registry, as Qt's own tables do.
   mutable std::array<QAccessible::Id, InteriorTileCount> cells_{};
 };
 
 }  // namespace
+
+void RenewGridCell(OverlayLabel& grid, int cell) {
+  if (auto* table = dynamic_cast<GridTable*>(QAccessible::queryAccessibleInterface(&grid))) {
+    table->Renew(cell);
+  }
+}
 
 QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object) {
   if (className != QLatin1String(OverlayLabel::staticMetaObject.className())) return nullptr;

@@ -74,6 +74,11 @@ void OverlayLabel::CursorMoved() {
 
 void OverlayLabel::TilesRecoloured(const TileMask& tiles) {
   if (!QAccessible::isActive()) return;
+  // The cell under the cursor is presented again with its new state, "Row 1, column 4, painted":
+  // as an object of its own, before anything is said of it, so that nothing of the old is said.
+  const bool cursorCell =
+      hasFocus() && CursorTile && tiles.test(static_cast<std::size_t>(CursorTile()));
+  if (cursorCell) RenewGridCell(*this, CellIndex(CursorTile()));
   QAccessible::State checked;
   checked.checked = true;
   for (int tile = 0; tile < TileCount; ++tile) {
@@ -83,6 +88,7 @@ void OverlayLabel::TilesRecoloured(const TileMask& tiles) {
     event.setChild(cell);
     QAccessible::updateAccessibility(&event);
   }
+  if (cursorCell) CursorMoved();
 }
 
 void OverlayLabel::SetZoom(int zoom) {

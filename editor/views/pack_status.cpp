@@ -1,6 +1,7 @@
 #include "editor/views/pack_status.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
@@ -10,10 +11,30 @@
 
 namespace quilvo {
 
+namespace {
+QAccessibleInterface* NoteFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(NoteLabel::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+}
+}  // namespace
+
+NoteLabel::NoteLabel(QWidget* parent) : QLabel(parent) {
+  static const bool installed = (QAccessible::installFactory(NoteFactory), true);
+  (void)installed;
+}
+
+void NoteLabel::Announce(const QString& note) {
+  setAccessibleName(note);
+  // Shown anew, so that a screen reader presents the notification (Orca 43 speaks one as it
+  // shows, and a change of a name only for the object with the focus).
+  hide();
+  show();
+}
+
 PackStatus::PackStatus(const PackDocument& document, QStatusBar& bar)
     : QObject(&bar),
       document_(document),
-      note_(new QLabel(&bar)),
+      note_(new NoteLabel(&bar)),
       level_(new QLabel(&bar)),
       size_(new QLabel(&bar)) {
   note_->setObjectName(QStringLiteral("statusNote"));
@@ -37,8 +58,7 @@ void PackStatus::Announce(const QString& note) {
   QAccessibleAnnouncementEvent event(parent(), note);
   QAccessible::updateAccessibility(&event);
 #else
-  // No announcements before Qt 6.8: a screen reader speaks a change of a status-bar label's name.
-  note_->setAccessibleName(note);
+  note_->Announce(note);
 #endif
 }
 

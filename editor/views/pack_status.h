@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QLabel>
 #include <QObject>
 
-class QLabel;
 class QStatusBar;
 
 namespace quilvo {
 
 class PackDocument;
+
+// Where Qt has no announcements (before 6.8): an empty label that assistive technology knows as
+// a notification, named after each note and shown anew, which a screen reader speaks as it shows.
+class NoteLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit NoteLabel(QWidget* parent);
+  void Announce(const QString& note);
+};
 
 // The status bar's permanent labels, which messages never cover and screen readers read as text:
 // "Level 4 of 12" and the size of the file that Save writes ("2,071 bytes", with a warning once
@@ -24,7 +34,7 @@ class PackStatus : public QObject {
   void Announce(const QString& note);
 
   const PackDocument& document_;
-  QLabel* note_;  // empty; its accessible name carries the notes where Qt has no announcements
+  NoteLabel* note_;
   QLabel* level_;
   QLabel* size_;
 };

@@ -208,6 +208,10 @@ def check(editor):
              lambda: (any(kind.endswith("checked") and name == "Row 1, column 4"
                           for kind, _, name, _ in heard.events)
                       and spoken(cell) == "Row 1, column 4, painted", heard.events))
+    # Presented anew, as Orca speaks a focus and not a checked cell: "Row 1, column 4, painted".
+    wait_for("the painted cell focused afresh",
+             lambda: (("table cell", "Row 1, column 4", "painted") in heard.focused(),
+                      heard.focused()))
 
     # A change of level from the scroll bar: its value is the level's number, and nothing else
     # takes the focus (no thumbnail of the overview).
