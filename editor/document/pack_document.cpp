@@ -7,6 +7,7 @@
 
 #include "editor/document/commands/change_caption_command.h"
 #include "editor/document/commands/delete_levels_command.h"
+#include "editor/document/commands/edit_tiles_command.h"
 #include "editor/document/commands/insert_levels_command.h"
 #include "editor/document/commands/paint_tiles_command.h"
 #include "editor/document/commands/reload_pack_command.h"
@@ -49,6 +50,42 @@ void PackDocument::ReloadPack(LevelSet levels) {
 void PackDocument::MarkSaved(const QString& path) {
   undoStack_.setClean();
   SetFilePath(path);
+}
+
+void PackDocument::SelectTiles(const TileRegion& region) { Changed({.tileSelection = region}); }
+
+bool PackDocument::MoveSelectedTiles(int rows, int columns) {
+  if (selectedTiles_.Empty() || (rows == 0 && columns == 0)) return false;
+  const TileRegion moved = selectedTiles_.Moved(rows, columns);
+  return Perform(std::make_unique<EditTilesCommand>(
+      *this, TileEdit::Move, std::vector<int>{CurrentLevel()},
+      std::vector<LevelTiles>{MovedRegion(CurrentTiles(), selectedTiles_, rows, columns)}, moved));
+}
+
+bool PackDocument::DeleteSelectedTiles(bool cut) {
+  if (selectedTiles_.Empty()) return false;
+  std::vector<LevelTiles> after;
+  after.reserve(selection_.size());
+  for (const int level : selection_) {
+    after.push_back(WithoutRegion(levels_.Level(level), selectedTiles_));
+  }
+  auto command = std::make_unique<EditTilesCommand>(*this, cut ? TileEdit::Cut : TileEdit::Delete,
+                                                    selection_, std::move(after), selectedTiles_);
+  return Perform(std::move(command));
+}
+
+bool PackDocument::PasteInPlace(const TilePatch& patch, int* count) {
+  if (patch.Empty()) return false;
+  std::vector<LevelTiles> after;
+  after.reserve(selection_.size());
+  for (const int level : selection_) {
+    after.push_back(WithPatch(levels_.Level(level), patch, patch.row, patch.column, true));
+  }
+  auto command = std::make_unique<EditTilesCommand>(*this, TileEdit::PasteInPlace, selection_,
+                                                    std::move(after),
+                                                    PatchRegion(patch, patch.row, patch.column));
+  if (count) *count = command->LevelsChanged();
+  return Perform(std::move(command));
 }
 
 void PackDocument::SetCurrentLevel(int level) {
@@ -242,6 +279,10 @@ void PackDocument::Changed(const PackChange& change) {
     emit CurrentLevelChanged(reportedCurrent_);
   }
   if (selectionChanged) emit SelectionChanged();
+  if (change.tileSelection && *change.tileSelection != selectedTiles_) {
+    selectedTiles_ = *change.tileSelection;
+    emit TileSelectionChanged();
+  }
 }
 
 void PackDocument::Replaced() {
@@ -254,6 +295,10 @@ void PackDocument::Replaced() {
   emit LevelsChanged(0, levels_.LastLevelIndex());
   emit CurrentLevelChanged(reportedCurrent_);
   emit SelectionChanged();
+  if (!selectedTiles_.Empty()) {
+    selectedTiles_ = TileRegion();
+    emit TileSelectionChanged();
+  }
 }
 
 LevelSet& PackCommand::Levels() { return owner_.MutableLevels(); }

@@ -5,11 +5,13 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "editor/document/commands/paint_step.h"
+#include "model/level_region.h"
 #include "model/level_set.h"
 #include "model/level_transforms.h"
 
@@ -32,6 +34,8 @@ struct PackChange {
   // The levels to select, ascending and holding the current level. Empty: the current level alone
   // when the current level or the level count changed, and otherwise the selection as it was.
   std::vector<int> selection{};
+  // The selected tiles after the change, or nothing to keep them.
+  std::optional<TileRegion> tileSelection{};
 };
 
 // The level pack being edited: the level set, the path of the file it belongs to and the one undo
@@ -79,6 +83,12 @@ class PackDocument : public QObject {
   // holds (another program changed the file, or the pack came from a recovery copy).
   void MarkModified() { undoStack_.resetClean(); }
 
+  // The selected tiles: a region of the interior that belongs to the pack, not to a level, so
+  // that it stays where it is when another level is shown. None after a new pack or a file is
+  // opened.
+  const TileRegion& SelectedTiles() const { return selectedTiles_; }
+  // Selects the tiles; not a change of the pack.
+  void SelectTiles(const TileRegion& region);
   // Shows another level, which becomes the selection alone; not a change of the pack.
   void SetCurrentLevel(int level);
   // Selects the levels (in any order; those that are no level are left out) and shows current,
@@ -127,6 +137,18 @@ class PackDocument : public QObject {
   // step, after which the current level is the one current now. Refused when a level is not in
   // use, when there are none, or when no level would change (a blank level, for one).
   bool TransformLevels(std::vector<int> levels, LevelTransform transform);
+  // The selected tiles of the current level moved by rows and columns, the selection with them,
+  // as the step "Move": the tiles left behind blank, those leaving the interior lost. Refused with
+  // no tile selected, or when nothing would move (a move off the interior keeps nothing).
+  bool MoveSelectedTiles(int rows, int columns);
+  // The selected tiles blank in every selected level, as the step "Delete", or "Cut" with cut.
+  // Refused when no tile changes.
+  bool DeleteSelectedTiles(bool cut = false);
+  // The patch put in every selected level where it was copied from, as the step "Paste in
+  // Place": its blank tiles as well as its painted ones, the tiles outside its region left as
+  // they are. The pasted tiles become the selection. Refused when nothing changes. count, when
+  // given, is how many levels changed.
+  bool PasteInPlace(const TilePatch& patch, int* count = nullptr);
   // Replaces the caption (UTF-8). The typing of one run in the caption box is one step; refused
   // when the caption stays as it is.
   bool SetCaption(const std::string& caption);
@@ -143,6 +165,8 @@ class PackDocument : public QObject {
   void CurrentLevelChanged(int level);
   // The selected levels changed; after CurrentLevelChanged when both did.
   void SelectionChanged();
+  // The selected tiles changed.
+  void TileSelectionChanged();
   void CaptionChanged();
   // The file path changed.
   void FileChanged();
@@ -173,6 +197,7 @@ class PackDocument : public QObject {
   int reportedCount_ = 1;
   int reportedCurrent_ = 0;
   std::vector<int> selection_{0};
+  TileRegion selectedTiles_;
 };
 
 }  // namespace quilvo

@@ -248,6 +248,22 @@ Try &apos;%1 --help&apos; for the options.
         <source>Rotate Half a Turn</source>
         <translation>Um 180° drehen</translation>
     </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste in Place</source>
+        <translation>An gleicher Stelle einfügen</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

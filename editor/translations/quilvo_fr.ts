@@ -248,6 +248,22 @@ Essayez « %1 --help » pour voir les options.
         <source>Rotate Half a Turn</source>
         <translation>Pivoter d’un demi-tour</translation>
     </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste in Place</source>
+        <translation>Coller sur place</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

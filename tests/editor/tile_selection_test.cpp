@@ -1,0 +1,124 @@
+// The selected tiles through the document: they belong to the pack and stay as levels change;
+// moving, deleting and pasting them in place are single steps that undo with the selection, over
+// every selected level at once.
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor_fixture.h"
+#include "model/board_picture.h"
+
+namespace quilvo::testing {
+namespace {
+
+using BoardRows = std::vector<std::string>;
+
+// A frame along the interior's edge with a room of 3 × 3 inside.
+const BoardRows Framed = {
+    "##################",  //
+    "#................#",  //
+    "#.###............#",  //
+    "#.#.#............#",  //
+    "#.###............#",  //
+    "#................#",  //
+    "#................#",  //
+    "#................#",  //
+    "##################",  //
+};
+
+class TileSelectionTest : public EditorTest {
+ public:
+  PackDocument& Document() { return window->Document(); }
+  QUndoStack& Stack() { return Document().UndoStack(); }
+  BoardRows Level(int j) const { return Picture(levels().Level(j)); }
+  // A pack of count blank levels, the first framed.
+  void FramedPack(int count) {
+    ReplacePack([count](LevelSet& pack) {
+      pack.SetLastLevelIndex(count - 1);
+      pack.SetLevel(0, Board(Framed));
+    });
+  }
+};
+
+TEST_F(TileSelectionTest, TheSelectionBelongsToThePackAndANewPackHasNone) {
+  FramedPack(3);
+  QSignalSpy changed(&Document(), &PackDocument::TileSelectionChanged);
+  const TileRegion room = TileRegion::Rectangle(3, 3, 5, 5);
+  Document().SelectTiles(room);
+  Document().SetCurrentLevel(2);
+  EXPECT_EQ(Document().SelectedTiles(), room);
+  EXPECT_EQ(changed.size(), 1);
+  EXPECT_EQ(Stack().count(), 0);  // no change of the pack
+  Document().New();
+  EXPECT_TRUE(Document().SelectedTiles().Empty());
+  EXPECT_EQ(changed.size(), 2);
+}
+
+TEST_F(TileSelectionTest, AMoveIsOneStepThatUndoesWithTheSelection) {
+  FramedPack(1);
+  const TileRegion room = TileRegion::Rectangle(3, 3, 5, 5);
+  Document().SelectTiles(room);
+  ASSERT_TRUE(Document().MoveSelectedTiles(0, 4));
+  EXPECT_EQ(Level(0), (BoardRows{"##################",  //
+                                 "#................#",  //
+                                 "#.....###........#",  //
+                                 "#.....#.#........#",  //
+                                 "#.....###........#",  //
+                                 "#................#",  //
+                                 "#................#",  //
+                                 "#................#",  //
+                                 "##################"}));
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::Rectangle(3, 7, 5, 9));
+  EXPECT_EQ(Stack().undoText(), "Move");
+  ExpectCellsShowCurrentLevel();
+  Stack().undo();
+  EXPECT_EQ(Level(0), Framed);
+  EXPECT_EQ(Document().SelectedTiles(), room);
+  Stack().redo();
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::Rectangle(3, 7, 5, 9));
+  // Refused: nothing selected, or no move at all.
+  Document().SelectTiles({});
+  EXPECT_FALSE(Document().MoveSelectedTiles(1, 0));
+  Document().SelectTiles(room);
+  EXPECT_FALSE(Document().MoveSelectedTiles(0, 0));
+  EXPECT_EQ(Stack().count(), 1);
+}
+
+TEST_F(TileSelectionTest, PasteInPlaceAndDeleteActOnEverySelectedLevelAsOneStep) {
+  FramedPack(20);
+  // The frame copied from level 1 (the whole interior), then put on levels 3, 4 and 7 to 20.
+  Document().SelectTiles(TileRegion::WholeInterior());
+  const TilePatch frame = CopyPatch(levels().Level(0), Document().SelectedTiles());
+  std::vector<int> chosen = {2, 3};
+  for (int j = 6; j < 20; ++j) chosen.push_back(j);
+  Document().SetSelection(chosen, 2);
+  int count = 0;
+  ASSERT_TRUE(Document().PasteInPlace(frame, &count));
+  EXPECT_EQ(count, 16);
+  EXPECT_EQ(Stack().undoText(), "Paste in Place");
+  for (int j = 0; j < 20; ++j) {
+    const bool framed = j == 0 || std::find(chosen.begin(), chosen.end(), j) != chosen.end();
+    EXPECT_EQ(Level(j), framed ? Framed : Picture(BlankLevel())) << "level " << j + 1;
+  }
+  // The room deleted on every selected level at once, and all of it undone in one step.
+  Document().SelectTiles(TileRegion::Rectangle(3, 3, 5, 5));
+  ASSERT_TRUE(Document().DeleteSelectedTiles());
+  EXPECT_EQ(Stack().undoText(), "Delete");
+  EXPECT_EQ(Level(3)[2], "#................#");
+  EXPECT_EQ(Level(0), Framed);  // not selected
+  Stack().undo();
+  EXPECT_EQ(Level(3), Framed);
+  Stack().undo();
+  for (const int j : chosen) EXPECT_EQ(Level(j), Picture(BlankLevel())) << "level " << j + 1;
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::WholeInterior());
+  // A paste that changes no tile and no selection is no step.
+  const int steps = Stack().count();
+  Document().SetCurrentLevel(0);
+  EXPECT_FALSE(Document().PasteInPlace(frame));
+  EXPECT_EQ(Stack().count(), steps);
+}
+
+}  // namespace
+}  // namespace quilvo::testing
