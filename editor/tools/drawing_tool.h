@@ -10,13 +10,16 @@ class CellArray;
 class PackDocument;
 
 // The drawing tools, in the order of the Tools menu.
-enum class ToolKind { TogglePen, Pen, Eraser, Line, Rectangle, FilledRectangle, Fill };
-inline constexpr int ToolCount = 7;
+enum class ToolKind { TogglePen, Pen, Eraser, Line, Rectangle, FilledRectangle, Fill, Select };
+inline constexpr int ToolCount = 8;
 
 // Buttons as the overlay reports them; a move reports the sum of those held.
 inline constexpr int LeftButton = 1;
 inline constexpr int RightButton = 2;
 inline constexpr int MiddleButton = 4;
+// Keys held, as the overlay reports them.
+inline constexpr int ShiftHeld = 1;
+inline constexpr int ControlHeld = 2;
 
 // What a tool says of itself, for its item in the Tools menu and on the tool bar.
 struct ToolDescription {
@@ -37,6 +40,8 @@ struct ToolContext {
   PackDocument& document;
   CellArray& cells;
   int lastStroke = 0;
+  // The keys held at the press being told (ShiftHeld, ControlHeld).
+  int modifiers = 0;
 
   int NextStroke() { return ++lastStroke; }
 };

@@ -1,6 +1,7 @@
 #include "editor/tools/drawing_tools.h"
 
 #include "editor/tools/fill_tool.h"
+#include "editor/tools/select_tool.h"
 #include "editor/tools/shape_tool.h"
 #include "editor/tools/stroke_tool.h"
 
@@ -15,7 +16,8 @@ DrawingTools::DrawingTools(PackDocument& document, CellArray& cells)
              std::make_unique<ShapeTool>(context_, ShapeTool::Shape::Line),
              std::make_unique<ShapeTool>(context_, ShapeTool::Shape::Rectangle),
              std::make_unique<ShapeTool>(context_, ShapeTool::Shape::FilledRectangle),
-             std::make_unique<FillTool>(context_)} {}
+             std::make_unique<FillTool>(context_),
+             std::make_unique<SelectTool>(context_)} {}
 
 DrawingTools::~DrawingTools() = default;
 

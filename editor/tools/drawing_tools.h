@@ -17,6 +17,9 @@ class DrawingTools {
   DrawingTools& operator=(const DrawingTools&) = delete;
 
   DrawingTool& Active() { return *tools_[static_cast<int>(active_)]; }
+  ToolKind ActiveKind() const { return active_; }
+  // The keys held at the next press the active tool is told.
+  void SetModifiers(int modifiers) { context_.modifiers = modifiers; }
   const DrawingTool& Tool(ToolKind kind) const { return *tools_[static_cast<int>(kind)]; }
   // What the tool that was active had in progress is dropped first.
   void SetActive(ToolKind kind);

@@ -45,6 +45,8 @@ GridInput::GridInput(PackDocument& document, CellArray& cells, OverlayLabel& ove
   overlay.FocusChanged = [this](bool focused) { FocusChanged(focused); };
   overlay.TilePainted = [this](int tile) { return document_.CurrentTiles()[tile] != BlankColour; };
   overlay.CursorTile = [this] { return CursorTile(); };
+  QObject::connect(&document, &PackDocument::TileSelectionChanged, &overlay,
+                   [this] { cells_.SetSelection(document_.SelectedTiles().Mask()); });
   const auto refresh = [this] { RefreshHover(); };
   QObject::connect(&document, &PackDocument::CurrentLevelChanged, &overlay, refresh);
   QObject::connect(&document, &PackDocument::LevelsChanged, &overlay, refresh);
@@ -111,7 +113,7 @@ int GridInput::NearestInteriorTile(double X, double Y) const {
                 nearest(X, overlay_.Left(), InteriorColumns));
 }
 
-void GridInput::MouseDown(int Button, double X, double Y) {
+void GridInput::MouseDown(int Button, int Shift, double X, double Y) {
   if (Button == 0) return;  // a side button: only left, right and middle paint
   // The preview goes with the press, so that its outcome shows, until the pointer moves again.
   hoverTile_ = -1;
@@ -122,6 +124,7 @@ void GridInput::MouseDown(int Button, double X, double Y) {
   lastX_ = X;
   lastY_ = Y;
   keyStroke_ = false;
+  tools_.SetModifiers(Shift);
   tools_.Active().Press(Button, t);
 }
 
@@ -194,13 +197,32 @@ bool GridInput::KeyDown(int key, int shift, bool repeat) {
       if (!repeat) PressAtCursor(plain ? LeftButton : RightButton);
       return true;
     case Qt::Key_Escape:
-      if (!plain || !tools_.Active().Drawing()) break;
-      tools_.Active().Cancel();
+      // What is being drawn goes first; then the selected tiles.
+      if (!plain) break;
+      if (tools_.Active().Drawing()) {
+        tools_.Active().Cancel();
+      } else if (!document_.SelectedTiles().Empty()) {
+        document_.SelectTiles({});
+      } else {
+        break;
+      }
       return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
+      // With the Select tool, the arrows move the selected tiles a tile at a time.
+      if (plain && tools_.ActiveKind() == ToolKind::Select && !tools_.Active().Drawing() &&
+          !document_.SelectedTiles().Empty()) {
+        document_.MoveSelectedTiles(key == Qt::Key_Up     ? -1
+                                    : key == Qt::Key_Down ? 1
+                                                          : 0,
+                                    key == Qt::Key_Left    ? -1
+                                    : key == Qt::Key_Right ? 1
+                                                           : 0);
+        return true;
+      }
+      [[fallthrough]];
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_PageUp:
@@ -217,6 +239,7 @@ bool GridInput::KeyDown(int key, int shift, bool repeat) {
 
 void GridInput::PressAtCursor(int button) {
   EndKeyStroke();
+  tools_.SetModifiers(0);
   DrawingTool& tool = tools_.Active();
   const int tile = CursorTile();
   if (tool.Gesture() != ToolGesture::Shape) {

@@ -36,7 +36,7 @@ class GridInput {
 
   // The overlay's mouse reports: buttons as it gives them (1 left, 2 right, 4 middle).
   // Shift: 1 when Shift is held, which keeps a line to 45° and a rectangle to a square.
-  void MouseDown(int Button, double X, double Y);
+  void MouseDown(int Button, int Shift, double X, double Y);
   void MouseMove(int Button, int Shift, double X, double Y);
   void MouseUp(int Button, int Shift, double X, double Y);
   void PointerLeft();

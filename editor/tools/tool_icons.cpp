@@ -100,6 +100,17 @@ void Draw(QPainter& p, ToolKind kind) {
       p.fillPath(drop, Red);
       break;
     }
+    case ToolKind::Select:
+      // A dashed frame round (2, 3) to (14, 13), as the selection shows on the grid.
+      for (int x = 1; x < 15; x += 4) {
+        p.fillRect(QRectF(x, 2, 2, 1.5), Ink);
+        p.fillRect(QRectF(x, 12.5, 2, 1.5), Ink);
+      }
+      for (int y = 2; y < 14; y += 4) {
+        p.fillRect(QRectF(1, y, 1.5, 2), Ink);
+        p.fillRect(QRectF(13.5, y, 1.5, 2), Ink);
+      }
+      break;
   }
 }
 }  // namespace

@@ -101,6 +101,14 @@ Try &apos;%1 --help&apos; for the options.
         <source>Clears, with either button</source>
         <translation>Leert, mit beiden Tasten</translation>
     </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Auswahl</translation>
+    </message>
+    <message>
+        <source>Selects a rectangle; Shift adds to the selection, Ctrl takes away</source>
+        <translation>Wählt ein Rechteck; Umschalt fügt hinzu, Strg nimmt weg</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -837,6 +845,42 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste in &amp;Place</source>
+        <translation>An gleicher Stelle &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>the selected tiles</comment>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Auswahl auf&amp;heben</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no tiles to paste</source>
+        <translation>Die Zwischenablage enthält keine Kacheln zum Einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted in place on %n levels</source>
+        <translation>
+            <numerusform>An gleicher Stelle in %n Level eingefügt</numerusform>
+            <numerusform>An gleicher Stelle in %n Levels eingefügt</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

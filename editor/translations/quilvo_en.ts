@@ -55,4 +55,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>quilvo::frmMain</name>
+    <message numerus="yes">
+        <source>Pasted in place on %n levels</source>
+        <translation>
+            <numerusform>Pasted in place on %n level</numerusform>
+            <numerusform>Pasted in place on %n levels</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

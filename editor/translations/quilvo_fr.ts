@@ -101,6 +101,14 @@ Essayez « %1 --help » pour voir les options.
         <source>Clears, with either button</source>
         <translation>Efface, avec l’un ou l’autre bouton</translation>
     </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>Selects a rectangle; Shift adds to the selection, Ctrl takes away</source>
+        <translation>Sélectionne un rectangle ; Maj ajoute, Ctrl retire</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -837,6 +845,42 @@ Essayez « %1 --help » pour voir les options.
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Couper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>Paste in &amp;Place</source>
+        <translation>Coller sur &amp;place</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>the selected tiles</comment>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Désélectionner</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no tiles to paste</source>
+        <translation>Le presse-papiers ne contient aucune tuile à coller</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted in place on %n levels</source>
+        <translation>
+            <numerusform>Collé sur place dans %n niveau</numerusform>
+            <numerusform>Collé sur place dans %n niveaux</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,47 @@ void CellArray::SetPreview(const TileMask& tiles, TileColour colour) {
   if (changed.any()) RepaintCells(changed);
 }
 
+void CellArray::SetSelection(const TileMask& tiles) {
+  if (tiles == selection_) return;
+  // The frame runs along the cells' edges, which neighbours share: the whole grid, which holds
+  // few selections a second.
+  selection_ = tiles;
+  update();
+}
+
+void CellArray::PaintSelection(QPainter& painter, int border) const {
+  const int thickness = std::max(2, 2 * border);
+  const int dash = std::max(3, 3 * border);
+  // Along one side of a cell's inside, from (x, y), length long: black and white in turn.
+  const auto dashed = [&](int x, int y, int length, bool across) {
+    for (int at = 0; at < length; at += dash) {
+      const int piece = std::min(dash, length - at);
+      const QColor colour = (at / dash) % 2 == 0 ? Qt::black : Qt::white;
+      if (across) {
+        painter.fillRect(x + at, y, piece, thickness, colour);
+      } else {
+        painter.fillRect(x, y + at, thickness, piece, colour);
+      }
+    }
+  };
+  for (int i = 0; i < TileCount; ++i) {
+    if (!selection_[static_cast<std::size_t>(i)]) continue;
+    const QRect inside = CellRect(i).adjusted(border, border, -border, -border);
+    const auto outside = [this](int tile) {
+      return tile < 0 || tile >= TileCount || !selection_[static_cast<std::size_t>(tile)];
+    };
+    const int column = i % GridColumns;
+    if (outside(i - GridColumns)) dashed(inside.left(), inside.top(), inside.width(), true);
+    if (outside(i + GridColumns)) {
+      dashed(inside.left(), inside.bottom() + 1 - thickness, inside.width(), true);
+    }
+    if (column == 0 || outside(i - 1)) dashed(inside.left(), inside.top(), inside.height(), false);
+    if (column == GridColumns - 1 || outside(i + 1)) {
+      dashed(inside.right() + 1 - thickness, inside.top(), inside.height(), false);
+    }
+  }
+}
+
 void CellArray::SetOutlinedTile(int tile) {
   if (outlined_ == tile) return;
   if (outlined_ >= 0) update(CellRect(outlined_));
@@ -123,6 +164,7 @@ void CellArray::paintEvent(QPaintEvent* event) {
       }
     }
   }
+  if (selection_.any()) PaintSelection(painter, border);
   if (outlined_ >= 0) {
     // The frame is the outermost pixels of the cell's inside, as wide as the border; insides never
     // overlap.

@@ -38,6 +38,10 @@ class CellArray : public QWidget {
   void SetPreview(const TileMask& tiles, TileColour colour);
   const TileMask& Preview() const { return preview_; }
   TileColour PreviewColour() const { return previewColour_; }
+  // The selected tiles, outlined where the selection meets tiles outside it: a dashed frame of
+  // black and white inside those cells' edges, plain on either colour. An empty set shows none.
+  void SetSelection(const TileMask& tiles);
+  const TileMask& Selection() const { return selection_; }
   // Places and sizes the cells at a zoom (layout.h); the twips stay as they are.
   void SetZoom(int zoom);
 
@@ -56,7 +60,11 @@ class CellArray : public QWidget {
 
   LevelTiles colours_;
   int outlined_ = -1;
+  // The dashed frame of the selection over the cells painted.
+  void PaintSelection(QPainter& painter, int border) const;
+
   TileMask preview_;
+  TileMask selection_;
   TileColour previewColour_ = PaintedColour;
   int zoom_ = ActualSizeZoom;
 };

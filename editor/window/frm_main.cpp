@@ -47,6 +47,7 @@ frmMain::frmMain(PackFiles& files, std::unique_ptr<Dialogs> dialogs)
   CreateHelpMenu();
   CreateControls();
   CreateTools();
+  CreateSelectionActions();
   new PackStatus(document_, *statusBar());
   // The zoom, the window's size and the overview's place as the last session left them.
   RestoreSettings();
@@ -237,8 +238,8 @@ void frmMain::UpdateTitle() {
   setWindowModified(document_.IsModified());
 }
 
-void frmMain::lblSelect_MouseDown(int Button, int, double X, double Y) {
-  input_->MouseDown(Button, X, Y);
+void frmMain::lblSelect_MouseDown(int Button, int Shift, double X, double Y) {
+  input_->MouseDown(Button, Shift, X, Y);
 }
 
 void frmMain::lblSelect_MouseMove(int Button, int Shift, double X, double Y) {

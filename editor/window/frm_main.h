@@ -94,6 +94,14 @@ class frmMain : public QMainWindow {
   // The Level menu's items that act on the selected levels name them and are greyed at the ends.
   void UpdateSelectionActions();
 
+  // The Edit menu's items for the selected tiles, their keys on the grid and the clipboard
+  // (frm_main_selection.cpp).
+  void CreateSelectionActions();
+  void CopyTiles(bool cut);
+  void PasteTilesInPlace();
+  // Greys the items that need selected tiles while there are none.
+  void UpdateTileActions();
+
   // The overview, the View menu, the zoom and the settings kept for the next start
   // (frm_main_view.cpp).
   void CreateOverview();
@@ -143,6 +151,7 @@ class frmMain : public QMainWindow {
   RecentFiles recentFiles_;
   std::unique_ptr<FileFlow> flow_;
   std::unique_ptr<GridInput> input_;
+  QList<QAction*> tileActions_;  // greyed with no tile selected
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QAction* moveEarlierAction_ = nullptr;

@@ -2,8 +2,10 @@
 // typed while a menu is open picks the item it marks, never the tool whose key it also is.
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 
 #include <map>
 
@@ -129,6 +131,32 @@ TEST_P(MenuKeysTest, AltAndTwoLettersChooseEveryItemAndNeverATool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuKeysTest, ::testing::Values("en", "de", "fr"));
+
+// Two actions with one key would both be ambiguous and neither act, unless each works in a part
+// of the window of its own (the grid's keys and the overview's).
+TEST_F(EditorTest, NoTwoActionsShareAKeyWhereBothWork) {
+  const auto places = [](QAction* action) {
+    QSet<QObject*> widgets;
+    for (QObject* object : action->associatedObjects()) {
+      if (!qobject_cast<QMenu*>(object) && !qobject_cast<QToolBar*>(object)) widgets.insert(object);
+    }
+    return widgets;
+  };
+  const QList<QAction*> actions = window->findChildren<QAction*>();
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    for (qsizetype j = i + 1; j < actions.size(); ++j) {
+      for (const QKeySequence& key : actions[i]->shortcuts()) {
+        if (!actions[j]->shortcuts().contains(key)) continue;
+        const bool apart = actions[i]->shortcutContext() == Qt::WidgetWithChildrenShortcut &&
+                           actions[j]->shortcutContext() == Qt::WidgetWithChildrenShortcut &&
+                           !places(actions[i]).intersects(places(actions[j]));
+        EXPECT_TRUE(apart) << key.toString().toStdString() << ": "
+                           << actions[i]->objectName().toStdString() << " and "
+                           << actions[j]->objectName().toStdString();
+      }
+    }
+  }
+}
 
 using EnglishMenuKeysTest = MenuKeysTest;
 

@@ -1,13 +1,21 @@
 // The selected tiles through the document: they belong to the pack and stay as levels change;
 // moving, deleting and pasting them in place are single steps that undo with the selection, over
 // every selected level at once.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "editor/views/cell_array.h"
 #include "editor_fixture.h"
+#include "formats/level_text.h"
 #include "model/board_picture.h"
 
 namespace quilvo::testing {
@@ -118,6 +126,70 @@ TEST_F(TileSelectionTest, PasteInPlaceAndDeleteActOnEverySelectedLevelAsOneStep)
   Document().SetCurrentLevel(0);
   EXPECT_FALSE(Document().PasteInPlace(frame));
   EXPECT_EQ(Stack().count(), steps);
+}
+
+// The grid with the Select tool: drags select, add and take away; the keys and the Edit menu's
+// items copy, paste in place over several levels, move and delete, each undone.
+TEST_F(TileSelectionTest, TheSelectToolAndTheEditMenuWorkTheSelectedTiles) {
+  FramedPack(4);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  overlay->setFocus();
+  QTest::keyClick(overlay, Qt::Key_S);
+  ASSERT_TRUE(Find<QAction>("selectAction")->isChecked());
+  const auto drag = [this](int fromRow, int fromColumn, int toRow, int toColumn,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const int from = TileAt(fromRow, fromColumn);
+    const int to = TileAt(toRow, toColumn);
+    Mouse(QEvent::MouseButtonPress, TileX(from), TileY(from), Qt::LeftButton, Qt::LeftButton,
+          modifiers);
+    Mouse(QEvent::MouseMove, TileX(to), TileY(to), Qt::NoButton, Qt::LeftButton, modifiers);
+    Mouse(QEvent::MouseButtonRelease, TileX(to), TileY(to), Qt::LeftButton, Qt::NoButton,
+          modifiers);
+  };
+  drag(5, 5, 3, 3);  // the room, dragged from its bottom right corner
+  TileRegion expected = TileRegion::Rectangle(3, 3, 5, 5);
+  EXPECT_EQ(Document().SelectedTiles(), expected);
+  drag(8, 8, 9, 9, Qt::ShiftModifier);
+  expected.Add(TileRegion::Rectangle(8, 8, 9, 9));
+  EXPECT_EQ(Document().SelectedTiles(), expected);
+  drag(8, 8, 9, 9, Qt::ControlModifier);
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::Rectangle(3, 3, 5, 5));
+  EXPECT_EQ(cells->Selection(), Document().SelectedTiles().Mask());
+  EXPECT_EQ(Stack().count(), 0);  // selecting changes nothing of the pack
+
+  // Copied for the editor and as text a forum can show; put in place on levels 2 to 4.
+  QTest::keyClick(overlay, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "###\n#.#\n###\n");
+  Document().SetSelection({1, 2, 3}, 1);
+  Find<QAction>("pasteInPlaceAction")->trigger();
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(Level(j)[3], "..#.#.............") << j;
+  EXPECT_EQ(window->statusBar()->currentMessage(), "Pasted in place on 3 levels");
+  Stack().undo();
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(Level(j), Picture(BlankLevel())) << j;
+
+  // On level 1: the arrows move the selected room, Delete clears it, Escape lets it go.
+  Document().SetCurrentLevel(0);
+  overlay->setFocus();
+  QTest::keyClick(overlay, Qt::Key_Right);
+  QTest::keyClick(overlay, Qt::Key_Down);
+  EXPECT_EQ(Level(0)[3], "#..###...........#");
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::Rectangle(4, 4, 6, 6));
+  QTest::keyClick(overlay, Qt::Key_Delete);
+  EXPECT_EQ(Level(0)[3], "#................#");
+  EXPECT_EQ(Stack().undoText(), "Delete");
+  QTest::keyClick(overlay, Qt::Key_Escape);
+  EXPECT_TRUE(Document().SelectedTiles().Empty());
+  EXPECT_FALSE(Find<QAction>("copyTilesAction")->isEnabled());
+  QTest::keyClick(overlay, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::WholeInterior());
+  QTest::keyClick(overlay, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Document().SelectedTiles().Empty());
+  // A level's text on the clipboard, as Copy Level writes it, pastes in place as the whole level.
+  QGuiApplication::clipboard()->setText(QString::fromStdString(LevelToText(Board(Framed))));
+  Document().SetCurrentLevel(3);
+  Find<QAction>("pasteInPlaceAction")->trigger();
+  EXPECT_EQ(Level(3), Framed);
 }
 
 }  // namespace

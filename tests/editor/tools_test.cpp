@@ -482,7 +482,8 @@ TEST_F(ToolsTest, TheToolsMenuAndToolBarShowOneActiveToolWithItsKey) {
                         {"lineAction", "&Line", "L"},
                         {"rectangleAction", "&Rectangle", "R"},
                         {"filledRectangleAction", "Fille&d Rectangle", "Shift+R"},
-                        {"fillAction", "&Fill", "F"}};
+                        {"fillAction", "&Fill", "F"},
+                        {"selectAction", "&Select", "S"}};
   QMenu* menu = Find<QMenu>("toolsMenu");
   EXPECT_EQ(menu->title(), "&Tools");
   const QList<QAction*> bar = window->menuBar()->actions();
