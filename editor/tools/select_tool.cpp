@@ -1,6 +1,9 @@
 #include "editor/tools/select_tool.h"
 
+#include <utility>
+
 #include "editor/document/pack_document.h"
+#include "editor/views/cell_array.h"
 #include "model/tile_list.h"
 
 namespace quilvo {
@@ -16,23 +19,63 @@ void SelectTool::Press(int button, int tile) {
   button_ = button;
   modifiers_ = context_.modifiers;
   before_ = context_.document.SelectedTiles();
-  Select(tile);
+  moving_ = modifiers_ == 0 && before_.Contains(tile);
+  rows_ = columns_ = 0;
+  if (!moving_) Select(tile);
 }
 
 void SelectTool::Move(std::span<const int>, int tile) {
-  if (anchor_ != -1 && tile != -1) Select(tile);
+  if (anchor_ == -1 || tile == -1) return;
+  if (moving_) {
+    ShowMove(tile);
+  } else {
+    Select(tile);
+  }
 }
 
 void SelectTool::Release(int button, int tile) {
   if (anchor_ == -1 || button != button_) return;
-  if (tile != -1) Select(tile);
+  if (!moving_) {
+    if (tile != -1) Select(tile);
+    anchor_ = -1;
+    return;
+  }
+  if (tile != -1) ShowMove(tile);
   anchor_ = -1;
+  moving_ = false;
+  // The document's change brings the cells into step; a move of nothing changes nothing.
+  if (!context_.document.MoveSelectedTiles(rows_, columns_)) ShowAsItIs();
 }
 
 void SelectTool::Cancel() {
   if (anchor_ == -1) return;
   anchor_ = -1;
-  context_.document.SelectTiles(before_);
+  if (std::exchange(moving_, false)) {
+    ShowAsItIs();
+  } else {
+    context_.document.SelectTiles(before_);
+  }
+}
+
+void SelectTool::ShowMove(int tile) {
+  const int rows = TileRow(tile) - TileRow(anchor_);
+  const int columns = TileColumn(tile) - TileColumn(anchor_);
+  if (rows == rows_ && columns == columns_) return;
+  rows_ = rows;
+  columns_ = columns;
+  const LevelTiles moved = MovedRegion(context_.document.CurrentTiles(), before_, rows, columns);
+  CellArray& cells = context_.cells;
+  TileMask changed;
+  for (int i = 0; i < TileCount; ++i) {
+    if (cells.BackColour(i) != moved[i]) changed.set(static_cast<std::size_t>(i));
+  }
+  cells.SetBackColours(moved, changed);
+  cells.SetSelection(before_.Moved(rows, columns).Mask());
+}
+
+void SelectTool::ShowAsItIs() {
+  context_.cells.SetBackColours(context_.document.CurrentTiles());
+  context_.cells.SetSelection(context_.document.SelectedTiles().Mask());
 }
 
 void SelectTool::Select(int tile) {
@@ -50,7 +93,8 @@ void SelectTool::Select(int tile) {
 ToolDescription SelectTool::Description() const {
   return {"selectAction", QT_TRANSLATE_NOOP("DrawingTools", "&Select"), QKeyCombination(Qt::Key_S),
           QT_TRANSLATE_NOOP("DrawingTools",
-                            "Selects a rectangle; Shift adds to the selection, Ctrl takes away")};
+                            "Drag selects; Shift adds, Ctrl takes away; drag the selection to move "
+                            "it")};
 }
 
 }  // namespace quilvo

@@ -106,8 +106,8 @@ Try &apos;%1 --help&apos; for the options.
         <translation>&amp;Auswahl</translation>
     </message>
     <message>
-        <source>Selects a rectangle; Shift adds to the selection, Ctrl takes away</source>
-        <translation>Wählt ein Rechteck; Umschalt fügt hinzu, Strg nimmt weg</translation>
+        <source>Drag selects; Shift adds, Ctrl takes away; drag the selection to move it</source>
+        <translation>Ziehen wählt aus; Umschalt fügt hinzu, Strg nimmt weg; die Auswahl ziehen verschiebt sie</translation>
     </message>
 </context>
 <context>

@@ -106,8 +106,8 @@ Essayez « %1 --help » pour voir les options.
         <translation>&amp;Sélection</translation>
     </message>
     <message>
-        <source>Selects a rectangle; Shift adds to the selection, Ctrl takes away</source>
-        <translation>Sélectionne un rectangle ; Maj ajoute, Ctrl retire</translation>
+        <source>Drag selects; Shift adds, Ctrl takes away; drag the selection to move it</source>
+        <translation>Glisser sélectionne ; Maj ajoute, Ctrl retire ; glisser la sélection la déplace</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,31 @@ TEST_F(TileSelectionTest, TheSelectToolAndTheEditMenuWorkTheSelectedTiles) {
   EXPECT_EQ(cells->Selection(), Document().SelectedTiles().Mask());
   EXPECT_EQ(Stack().count(), 0);  // selecting changes nothing of the pack
 
+  // A drag from inside the selection moves the room four tiles right: shown as it goes, one step
+  // when released; Escape during such a drag leaves everything as it was.
+  const int inRoom = TileAt(4, 4);
+  Mouse(QEvent::MouseButtonPress, TileX(inRoom), TileY(inRoom), Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, TileX(TileAt(4, 8)), TileY(TileAt(4, 8)), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(cells->BackColour(TileAt(3, 7)), PaintedColour);  // shown where it goes
+  EXPECT_EQ(Level(0), Framed);                                // and nothing changed yet
+  Mouse(QEvent::MouseButtonRelease, TileX(TileAt(4, 8)), TileY(TileAt(4, 8)), Qt::LeftButton,
+        Qt::NoButton);
+  EXPECT_EQ(Level(0)[2], "#.....###........#");
+  EXPECT_EQ(Stack().undoText(), "Move");
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::Rectangle(3, 7, 5, 9));
+  ExpectCellsShowCurrentLevel();
+  Stack().undo();
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::Rectangle(3, 3, 5, 5));
+  Mouse(QEvent::MouseButtonPress, TileX(inRoom), TileY(inRoom), Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, TileX(TileAt(6, 4)), TileY(TileAt(6, 4)), Qt::NoButton, Qt::LeftButton);
+  QTest::keyClick(overlay, Qt::Key_Escape);
+  Mouse(QEvent::MouseButtonRelease, TileX(TileAt(6, 4)), TileY(TileAt(6, 4)), Qt::LeftButton,
+        Qt::NoButton);
+  EXPECT_EQ(Level(0), Framed);
+  ExpectCellsShowCurrentLevel();
+  EXPECT_EQ(cells->Selection(), TileRegion::Rectangle(3, 3, 5, 5).Mask());
+  EXPECT_EQ(Stack().count(), 1);  // the undone move, to redo
+
   // Copied for the editor and as text a forum can show; put in place on levels 2 to 4.
   QTest::keyClick(overlay, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "###\n#.#\n###\n");
