@@ -231,7 +231,9 @@ bool PackDocument::TransformLevels(std::vector<int> levels, LevelTransform trans
   if (levels.empty() || levels.front() < 0 || levels.back() > levels_.LastLevelIndex()) {
     return false;
   }
-  return Perform(std::make_unique<TransformLevelsCommand>(*this, levels, transform));
+  // With tiles selected, within the rectangle round them alone.
+  return Perform(
+      std::make_unique<TransformLevelsCommand>(*this, levels, transform, selectedTiles_.Bounds()));
 }
 
 bool PackDocument::SetCaption(const std::string& caption) {

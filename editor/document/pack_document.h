@@ -133,8 +133,9 @@ class PackDocument : public QObject {
   // Gives the tiles of a level one colour as a shape drawn at once (Line, Rectangle or Fill): a
   // step of its own that nothing merges into. Refused when no tile changes.
   bool DrawShape(int level, std::span<const int> tiles, TileColour colour, PaintStep step);
-  // Shifts, mirrors or turns the interiors of the levels (in any order, each in use) at once: one
-  // step, after which the current level is the one current now. Refused when a level is not in
+  // Shifts, mirrors or turns the interiors of the levels (in any order, each in use) at once, or
+  // with tiles selected the rectangle round them alone, wrapping within it: one step, after which
+  // the current level is the one current now. Refused when a level is not in
   // use, when there are none, or when no level would change (a blank level, for one).
   bool TransformLevels(std::vector<int> levels, LevelTransform transform);
   // The selected tiles of the current level moved by rows and columns, the selection with them,

@@ -272,6 +272,34 @@ Try &apos;%1 --help&apos; for the options.
         <source>Paste in Place</source>
         <translation>An gleicher Stelle einfügen</translation>
     </message>
+    <message>
+        <source>Shift Selection Up</source>
+        <translation>Auswahl nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Shift Selection Down</source>
+        <translation>Auswahl nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Shift Selection Left</source>
+        <translation>Auswahl nach links schieben</translation>
+    </message>
+    <message>
+        <source>Shift Selection Right</source>
+        <translation>Auswahl nach rechts schieben</translation>
+    </message>
+    <message>
+        <source>Mirror Selection Left to Right</source>
+        <translation>Auswahl horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Selection Top to Bottom</source>
+        <translation>Auswahl vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate Selection Half a Turn</source>
+        <translation>Auswahl um 180° drehen</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -431,6 +459,34 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Rotate &amp;Half a Turn</source>
         <translation>Um 180° &amp;drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Shift Selection Up</source>
+        <translation>Auswahl nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>Shift Selection Do&amp;wn</source>
+        <translation>Auswahl nach &amp;unten schieben</translation>
+    </message>
+    <message>
+        <source>Shift Selection &amp;Left</source>
+        <translation>Auswahl nach link&amp;s schieben</translation>
+    </message>
+    <message>
+        <source>Shift Selection &amp;Right</source>
+        <translation>Auswahl nach &amp;rechts schieben</translation>
+    </message>
+    <message>
+        <source>Mirror Selection Le&amp;ft to Right</source>
+        <translation>Auswahl hori&amp;zontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Selection Top to &amp;Bottom</source>
+        <translation>Auswahl vertik&amp;al spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate Selection &amp;Half a Turn</source>
+        <translation>Auswahl um 180° &amp;drehen</translation>
     </message>
 </context>
 <context>

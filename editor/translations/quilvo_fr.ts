@@ -272,6 +272,34 @@ Essayez « %1 --help » pour voir les options.
         <source>Paste in Place</source>
         <translation>Coller sur place</translation>
     </message>
+    <message>
+        <source>Shift Selection Up</source>
+        <translation>Décaler la sélection vers le haut</translation>
+    </message>
+    <message>
+        <source>Shift Selection Down</source>
+        <translation>Décaler la sélection vers le bas</translation>
+    </message>
+    <message>
+        <source>Shift Selection Left</source>
+        <translation>Décaler la sélection vers la gauche</translation>
+    </message>
+    <message>
+        <source>Shift Selection Right</source>
+        <translation>Décaler la sélection vers la droite</translation>
+    </message>
+    <message>
+        <source>Mirror Selection Left to Right</source>
+        <translation>Miroir horizontal de la sélection</translation>
+    </message>
+    <message>
+        <source>Mirror Selection Top to Bottom</source>
+        <translation>Miroir vertical de la sélection</translation>
+    </message>
+    <message>
+        <source>Rotate Selection Half a Turn</source>
+        <translation>Pivoter la sélection d’un demi-tour</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -431,6 +459,34 @@ Essayez « %1 --help » pour voir les options.
     <message>
         <source>Rotate &amp;Half a Turn</source>
         <translation>&amp;Pivoter d’un demi-tour</translation>
+    </message>
+    <message>
+        <source>&amp;Shift Selection Up</source>
+        <translation>Décaler la sélection vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Shift Selection Do&amp;wn</source>
+        <translation>Décaler la sélection vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>Shift Selection &amp;Left</source>
+        <translation>Décaler la sélection vers la &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Shift Selection &amp;Right</source>
+        <translation>Décaler la sélection vers la d&amp;roite</translation>
+    </message>
+    <message>
+        <source>Mirror Selection Le&amp;ft to Right</source>
+        <translation>Miroir hori&amp;zontal de la sélection</translation>
+    </message>
+    <message>
+        <source>Mirror Selection Top to &amp;Bottom</source>
+        <translation>Miroir ver&amp;tical de la sélection</translation>
+    </message>
+    <message>
+        <source>Rotate Selection &amp;Half a Turn</source>
+        <translation>&amp;Pivoter la sélection d’un demi-tour</translation>
     </message>
 </context>
 <context>

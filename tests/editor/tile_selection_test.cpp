@@ -217,5 +217,26 @@ TEST_F(TileSelectionTest, TheSelectToolAndTheEditMenuWorkTheSelectedTiles) {
   EXPECT_EQ(Level(3), Framed);
 }
 
+// With tiles selected, the Level menu's transforms act on the rectangle round them alone, and say
+// so; without, on the whole level as before.
+TEST_F(TileSelectionTest, TransformsActWithinTheSelectionAndSaySo) {
+  FramedPack(1);
+  QAction* mirror = Find<QAction>("mirrorLeftToRightAction");
+  EXPECT_EQ(mirror->text(), "Mirror Le&ft to Right");
+  Document().SelectTiles(TileRegion::Rectangle(3, 1, 5, 5));
+  EXPECT_EQ(mirror->text(), "Mirror Selection Le&ft to Right");
+  mirror->trigger();
+  EXPECT_EQ(Level(0)[2], "###.#............#");
+  EXPECT_EQ(Level(0)[3], "#.#.#............#");
+  EXPECT_EQ(Level(0)[0], Framed[0]);
+  EXPECT_EQ(Stack().undoText(), "Mirror Selection Left to Right");
+  Stack().undo();
+  EXPECT_EQ(Level(0), Framed);
+  Document().SelectTiles({});
+  EXPECT_EQ(mirror->text(), "Mirror Le&ft to Right");
+  Find<QAction>("shiftRightAction")->trigger();
+  EXPECT_EQ(Stack().undoText(), "Shift Right");
+}
+
 }  // namespace
 }  // namespace quilvo::testing

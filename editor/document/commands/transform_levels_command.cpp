@@ -4,7 +4,25 @@
 
 namespace quilvo {
 
-QString TransformName(LevelTransform transform) {
+QString TransformName(LevelTransform transform, bool withinSelection) {
+  if (withinSelection) {
+    switch (transform) {
+      case LevelTransform::ShiftUp:
+        return PackCommand::tr("Shift Selection Up");
+      case LevelTransform::ShiftDown:
+        return PackCommand::tr("Shift Selection Down");
+      case LevelTransform::ShiftLeft:
+        return PackCommand::tr("Shift Selection Left");
+      case LevelTransform::ShiftRight:
+        return PackCommand::tr("Shift Selection Right");
+      case LevelTransform::MirrorLeftToRight:
+        return PackCommand::tr("Mirror Selection Left to Right");
+      case LevelTransform::MirrorTopToBottom:
+        return PackCommand::tr("Mirror Selection Top to Bottom");
+      case LevelTransform::RotateHalfTurn:
+        return PackCommand::tr("Rotate Selection Half a Turn");
+    }
+  }
   switch (transform) {
     case LevelTransform::ShiftUp:
       return PackCommand::tr("Shift Up");
@@ -26,19 +44,29 @@ QString TransformName(LevelTransform transform) {
 
 TransformLevelsCommand::TransformLevelsCommand(PackDocument& document,
                                                const std::vector<int>& levels,
-                                               LevelTransform transform)
-    : PackCommand(document), transform_(transform), current_(document.CurrentLevel()) {
-  setText(TransformName(transform));
+                                               LevelTransform transform,
+                                               std::optional<TileBounds> within)
+    : PackCommand(document),
+      transform_(transform),
+      within_(within),
+      current_(document.CurrentLevel()) {
+  setText(TransformName(transform, within.has_value()));
   for (const int level : levels) {
     const LevelTiles& tiles = document.Levels().Level(level);
-    if (TransformedLevel(tiles, transform) != tiles) levels_.push_back(level);
+    if (Transformed(tiles, transform) != tiles) levels_.push_back(level);
   }
+}
+
+LevelTiles TransformLevelsCommand::Transformed(const LevelTiles& tiles,
+                                               LevelTransform transform) const {
+  return within_ ? TransformedWithin(tiles, *within_, transform)
+                 : TransformedLevel(tiles, transform);
 }
 
 void TransformLevelsCommand::Apply(LevelTransform transform) {
   LevelSet& levels = Levels();
   for (const int level : levels_) {
-    levels.SetLevel(level, TransformedLevel(levels.Level(level), transform));
+    levels.SetLevel(level, Transformed(levels.Level(level), transform));
   }
   Changed({.current = current_, .firstLevel = levels_.front(), .lastLevel = levels_.back()});
 }
