@@ -88,6 +88,24 @@ bool PackDocument::PasteInPlace(const TilePatch& patch, int* count) {
   return Perform(std::move(command));
 }
 
+bool PackDocument::PastePatch(const TilePatch& patch, int row, int column) {
+  if (patch.Empty()) return false;
+  return Perform(std::make_unique<EditTilesCommand>(
+      *this, TileEdit::Paste, std::vector<int>{CurrentLevel()},
+      std::vector<LevelTiles>{WithPatch(CurrentTiles(), patch, row, column, true)},
+      PatchRegion(patch, row, column)));
+}
+
+bool PackDocument::StampPatch(const TilePatch& patch, int row, int column, bool blankToo,
+                              int stroke) {
+  if (patch.Empty()) return false;
+  const LevelTiles stamped = WithPatch(CurrentTiles(), patch, row, column, blankToo);
+  if (stamped == CurrentTiles()) return false;
+  return Perform(
+      std::make_unique<EditTilesCommand>(*this, TileEdit::Stamp, std::vector<int>{CurrentLevel()},
+                                         std::vector<LevelTiles>{stamped}, selectedTiles_, stroke));
+}
+
 void PackDocument::SetCurrentLevel(int level) {
   if (level < 0 || level > levels_.LastLevelIndex()) return;
   Changed({.current = level, .selection = {level}});

@@ -150,6 +150,14 @@ class PackDocument : public QObject {
   // they are. The pasted tiles become the selection. Refused when nothing changes. count, when
   // given, is how many levels changed.
   bool PasteInPlace(const TilePatch& patch, int* count = nullptr);
+  // The patch put in the current level with its top-left at row and column, as the step "Paste":
+  // its blank tiles as well as its painted ones; the pasted tiles become the selection. Refused
+  // when nothing changes.
+  bool PastePatch(const TilePatch& patch, int row, int column);
+  // The patch stamped on the current level with its top-left at row and column: its painted tiles,
+  // and its blank ones with blankToo. The stamps of one stroke, told by its number, are one step
+  // "Stamp". Refused when no tile changes.
+  bool StampPatch(const TilePatch& patch, int row, int column, bool blankToo, int stroke);
   // Replaces the caption (UTF-8). The typing of one run in the caption box is one step; refused
   // when the caption stays as it is.
   bool SetCaption(const std::string& caption);

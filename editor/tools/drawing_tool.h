@@ -10,8 +10,18 @@ class CellArray;
 class PackDocument;
 
 // The drawing tools, in the order of the Tools menu.
-enum class ToolKind { TogglePen, Pen, Eraser, Line, Rectangle, FilledRectangle, Fill, Select };
-inline constexpr int ToolCount = 8;
+enum class ToolKind {
+  TogglePen,
+  Pen,
+  Eraser,
+  Line,
+  Rectangle,
+  FilledRectangle,
+  Fill,
+  Select,
+  Stamp
+};
+inline constexpr int ToolCount = 9;
 
 // Buttons as the overlay reports them; a move reports the sum of those held.
 inline constexpr int LeftButton = 1;
@@ -42,6 +52,8 @@ struct ToolContext {
   int lastStroke = 0;
   // The keys held at the press being told (ShiftHeld, ControlHeld).
   int modifiers = 0;
+  // The Stamp tool paints the copied region's blank tiles too (a tool option, off at first).
+  bool stampBlankTiles = false;
 
   int NextStroke() { return ++lastStroke; }
 };
@@ -53,6 +65,8 @@ class DrawingTool {
  public:
   explicit DrawingTool(ToolContext& context) : context_(context) {}
   virtual ~DrawingTool() = default;
+  // The tool became the active one.
+  virtual void Activate() {}
   DrawingTool(const DrawingTool&) = delete;
   DrawingTool& operator=(const DrawingTool&) = delete;
 

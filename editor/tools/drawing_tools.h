@@ -7,6 +7,8 @@
 
 namespace quilvo {
 
+class StampTool;
+
 // Every drawing tool, and which one is active: the one that the grid's input goes to. The Toggle
 // Pen is active at first.
 class DrawingTools {
@@ -20,6 +22,10 @@ class DrawingTools {
   ToolKind ActiveKind() const { return active_; }
   // The keys held at the next press the active tool is told.
   void SetModifiers(int modifiers) { context_.modifiers = modifiers; }
+  // The Stamp tool's option: the copied region's blank tiles painted too.
+  void SetStampBlankTiles(bool blankToo) { context_.stampBlankTiles = blankToo; }
+  // The Stamp tool, for Paste.
+  StampTool& Stamp();
   const DrawingTool& Tool(ToolKind kind) const { return *tools_[static_cast<int>(kind)]; }
   // What the tool that was active had in progress is dropped first.
   void SetActive(ToolKind kind);

@@ -100,6 +100,12 @@ void Draw(QPainter& p, ToolKind kind) {
       p.fillPath(drop, Red);
       break;
     }
+    case ToolKind::Stamp:
+      // A rubber stamp: its handle, its block and a red print under it.
+      FramedRect(p, QRectF(6, 1.5, 4, 5), Wood);
+      FramedRect(p, QRectF(3, 6.5, 10, 4), Wood);
+      p.fillRect(QRectF(2, 12, 12, 2.5), Red);
+      break;
     case ToolKind::Select:
       // A dashed frame round (2, 3) to (14, 13), as the selection shows on the grid.
       for (int x = 1; x < 15; x += 4) {

@@ -109,6 +109,14 @@ Try &apos;%1 --help&apos; for the options.
         <source>Drag selects; Shift adds, Ctrl takes away; drag the selection to move it</source>
         <translation>Ziehen wählt aus; Umschalt fügt hinzu, Strg nimmt weg; die Auswahl ziehen verschiebt sie</translation>
     </message>
+    <message>
+        <source>St&amp;amp</source>
+        <translation>Ste&amp;mpel</translation>
+    </message>
+    <message>
+        <source>Paints the copied tiles at each click and along a drag</source>
+        <translation>Malt die kopierten Kacheln bei jedem Klick und entlang eines Zugs</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -299,6 +307,14 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Rotate Selection Half a Turn</source>
         <translation>Auswahl um 180° drehen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Stempeln</translation>
     </message>
 </context>
 <context>
@@ -911,10 +927,6 @@ Try &apos;%1 --help&apos; for the options.
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Paste in &amp;Place</source>
-        <translation>An gleicher Stelle &amp;einfügen</translation>
-    </message>
-    <message>
         <source>&amp;Delete</source>
         <comment>the selected tiles</comment>
         <translation>&amp;Löschen</translation>
@@ -937,6 +949,22 @@ Try &apos;%1 --help&apos; for the options.
             <numerusform>An gleicher Stelle in %n Level eingefügt</numerusform>
             <numerusform>An gleicher Stelle in %n Levels eingefügt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste &amp;in Place</source>
+        <translation>An gleicher Stelle ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Click where the tiles go, or press Escape</source>
+        <translation>Klicken Sie, wohin die Kacheln sollen, oder drücken Sie Esc</translation>
+    </message>
+    <message>
+        <source>Paint &amp;Blank Tiles Too</source>
+        <translation>Leere &amp;Kacheln mitmalen</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,14 @@ Essayez « %1 --help » pour voir les options.
         <source>Drag selects; Shift adds, Ctrl takes away; drag the selection to move it</source>
         <translation>Glisser sélectionne ; Maj ajoute, Ctrl retire ; glisser la sélection la déplace</translation>
     </message>
+    <message>
+        <source>St&amp;amp</source>
+        <translation>&amp;Tampon</translation>
+    </message>
+    <message>
+        <source>Paints the copied tiles at each click and along a drag</source>
+        <translation>Peint les tuiles copiées à chaque clic et le long d’un glissement</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -299,6 +307,14 @@ Essayez « %1 --help » pour voir les options.
     <message>
         <source>Rotate Selection Half a Turn</source>
         <translation>Pivoter la sélection d’un demi-tour</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Tamponner</translation>
     </message>
 </context>
 <context>
@@ -911,10 +927,6 @@ Essayez « %1 --help » pour voir les options.
         <translation>C&amp;opier</translation>
     </message>
     <message>
-        <source>Paste in &amp;Place</source>
-        <translation>Coller sur &amp;place</translation>
-    </message>
-    <message>
         <source>&amp;Delete</source>
         <comment>the selected tiles</comment>
         <translation>&amp;Supprimer</translation>
@@ -937,6 +949,22 @@ Essayez « %1 --help » pour voir les options.
             <numerusform>Collé sur place dans %n niveau</numerusform>
             <numerusform>Collé sur place dans %n niveaux</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Paste &amp;in Place</source>
+        <translation>Coller sur &amp;place</translation>
+    </message>
+    <message>
+        <source>Click where the tiles go, or press Escape</source>
+        <translation>Cliquez là où vont les tuiles, ou appuyez sur Échap</translation>
+    </message>
+    <message>
+        <source>Paint &amp;Blank Tiles Too</source>
+        <translation>Peindre aussi les tuiles &amp;vides</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,8 @@ class frmMain : public QMainWindow {
   // (frm_main_selection.cpp).
   void CreateSelectionActions();
   void CopyTiles(bool cut);
+  // Edit > Paste: whole levels as Paste Level, or tiles held under the pointer until a click.
+  void PasteTiles();
   void PasteTilesInPlace();
   // Greys the items that need selected tiles while there are none.
   void UpdateTileActions();

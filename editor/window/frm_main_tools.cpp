@@ -50,7 +50,15 @@ void frmMain::CreateTools() {
     });
     toolActions_.push_back(action);
   }
-  findChild<QMenu*>(QStringLiteral("toolsMenu"))->addActions(toolActions_);
+  QMenu* toolsMenu = findChild<QMenu*>(QStringLiteral("toolsMenu"));
+  toolsMenu->addActions(toolActions_);
+  // The Stamp tool's option: off, the copied region's blank tiles leave what they cover.
+  toolsMenu->addSeparator();
+  QAction* blankToo = NamedAction(this, "stampBlankTilesAction", tr("Paint &Blank Tiles Too"));
+  blankToo->setCheckable(true);
+  toolsMenu->addAction(blankToo);
+  connect(blankToo, &QAction::toggled, this,
+          [this](bool checked) { input_->Tools().SetStampBlankTiles(checked); });
   QToolBar* toolBar = Named(addToolBar(tr("Tools")), "toolBar");
   toolBar->setMovable(false);
   toolBar->setIconSize(QSize(16, 16));

@@ -217,6 +217,61 @@ TEST_F(TileSelectionTest, TheSelectToolAndTheEditMenuWorkTheSelectedTiles) {
   EXPECT_EQ(Level(3), Framed);
 }
 
+// The Stamp tool paints the copied tiles at every click and along a drag as one step, their blank
+// tiles too with its option; Paste holds the tiles under the pointer until a click, then gives
+// the tool back, and takes whole levels as Paste Level does.
+TEST_F(TileSelectionTest, StampAndPastePutTheCopiedTilesWhereThePointerIs) {
+  FramedPack(2);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Document().SelectTiles(TileRegion::Rectangle(3, 3, 5, 5));
+  overlay->setFocus();
+  QTest::keyClick(overlay, Qt::Key_C, Qt::ControlModifier);
+  ReplacePack([](LevelSet& pack) { pack.SetLevel(0, Board(Framed)); });  // a fresh start
+  const auto click = [this](int row, int column) {
+    PressTile(TileAt(row, column));
+    Release(TileX(TileAt(row, column)), TileY(TileAt(row, column)));
+  };
+  QTest::keyClick(overlay, Qt::Key_K);
+  ASSERT_TRUE(Find<QAction>("stampAction")->isChecked());
+  // A drag from (7, 8) to (7, 10): the room, its middle left as it is, at each tile on the way.
+  PressTile(TileAt(7, 8));
+  Move(TileX(TileAt(7, 10)), TileY(TileAt(7, 10)));
+  Release(TileX(TileAt(7, 10)), TileY(TileAt(7, 10)));
+  EXPECT_EQ(Level(0)[5], "#.....#####......#");
+  EXPECT_EQ(Level(0)[6], "#.....#####......#");  // the middles painted by the next stamps
+  EXPECT_EQ(Stack().undoText(), "Stamp");
+  Stack().undo();
+  EXPECT_EQ(Level(0), Framed);
+  Find<QAction>("stampBlankTilesAction")->setChecked(true);
+  click(7, 12);
+  EXPECT_EQ(Level(0)[6], "#.........#.#....#");
+
+  // Paste: held under the pointer, shown there, put by the click, the Stamp tool given back.
+  Find<QAction>("selectAction")->setChecked(true);
+  Stack().undo();
+  QTest::keyClick(overlay, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(Find<QAction>("stampAction")->isChecked());
+  Move(TileX(TileAt(7, 4)), TileY(TileAt(7, 4)), Qt::NoButton);
+  EXPECT_EQ(cells->BackColour(TileAt(6, 3)), PaintedColour);  // shown, not yet put
+  EXPECT_EQ(Level(0), Framed);
+  click(7, 4);
+  EXPECT_EQ(Level(0)[5], "#.###............#");
+  EXPECT_EQ(Stack().undoText(), "Paste");
+  EXPECT_EQ(Document().SelectedTiles(), TileRegion::Rectangle(6, 3, 8, 5));
+  EXPECT_TRUE(Find<QAction>("selectAction")->isChecked());
+  // Escape gives a paste up.
+  QTest::keyClick(overlay, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(overlay, Qt::Key_Escape);
+  EXPECT_TRUE(Find<QAction>("selectAction")->isChecked());
+  EXPECT_EQ(Stack().undoText(), "Paste");
+  // A level's text pastes into the level shown, as Paste Level does.
+  QGuiApplication::clipboard()->setText(QString::fromStdString(LevelToText(BlankLevel())));
+  QTest::keyClick(overlay, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Level(0), Picture(BlankLevel()));
+  EXPECT_EQ(Stack().undoText(), "Paste Level");
+}
+
 // With tiles selected, the Level menu's transforms act on the rectangle round them alone, and say
 // so; without, on the whole level as before.
 TEST_F(TileSelectionTest, TransformsActWithinTheSelectionAndSaySo) {

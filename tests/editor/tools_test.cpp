@@ -483,16 +483,19 @@ TEST_F(ToolsTest, TheToolsMenuAndToolBarShowOneActiveToolWithItsKey) {
                         {"rectangleAction", "&Rectangle", "R"},
                         {"filledRectangleAction", "Fille&d Rectangle", "Shift+R"},
                         {"fillAction", "&Fill", "F"},
-                        {"selectAction", "&Select", "S"}};
+                        {"selectAction", "&Select", "S"},
+                        {"stampAction", "St&amp", "K"}};
   QMenu* menu = Find<QMenu>("toolsMenu");
   EXPECT_EQ(menu->title(), "&Tools");
   const QList<QAction*> bar = window->menuBar()->actions();
   EXPECT_EQ(bar.indexOf(menu->menuAction()),
             bar.indexOf(Find<QMenu>("levelMenu")->menuAction()) + 1);
   QToolBar* toolBar = Find<QToolBar>("toolBar");
-  ASSERT_EQ(menu->actions().size(), std::size(items));
-  ASSERT_EQ(toolBar->actions(), menu->actions());
-  for (qsizetype i = 0; i < menu->actions().size(); ++i) {
+  // The tools, then the Stamp tool's option.
+  ASSERT_EQ(toolBar->actions().size(), std::size(items));
+  ASSERT_EQ(toolBar->actions(), menu->actions().mid(0, toolBar->actions().size()));
+  EXPECT_EQ(menu->actions().back(), Action("stampBlankTilesAction"));
+  for (qsizetype i = 0; i < toolBar->actions().size(); ++i) {
     QAction* action = menu->actions()[i];
     SCOPED_TRACE(items[i].name);
     EXPECT_EQ(action, Action(items[i].name));
@@ -506,7 +509,7 @@ TEST_F(ToolsTest, TheToolsMenuAndToolBarShowOneActiveToolWithItsKey) {
     EXPECT_EQ(action->isChecked(), i == 0) << "the Toggle Pen is active at first";
   }
   Choose("fillAction");
-  for (QAction* action : menu->actions()) {
+  for (QAction* action : toolBar->actions()) {
     EXPECT_EQ(action->isChecked(), action == Action("fillAction")) << action->text().toStdString();
   }
 }

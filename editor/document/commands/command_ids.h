@@ -6,6 +6,7 @@ namespace quilvo {
 enum CommandId : int {
   PaintCommandId = 1,
   CaptionCommandId = 2,
+  StampCommandId = 3,
 };
 
 }  // namespace quilvo
