@@ -92,10 +92,10 @@ void CellArray::SetPreview(const TileMask& tiles, TileColour colour) {
 
 void CellArray::SetSelection(const TileMask& tiles) {
   if (tiles == selection_) return;
-  // The frame runs along the cells' edges, which neighbours share: the whole grid, which holds
-  // few selections a second.
+  // Only selected cells show dashes, so every cell whose look changes is selected before or after.
+  const TileMask changed = tiles | selection_;
   selection_ = tiles;
-  update();
+  RepaintCells(changed);
 }
 
 void CellArray::PaintSelection(QPainter& painter, int border) const {
