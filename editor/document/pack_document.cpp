@@ -62,7 +62,7 @@ bool PackDocument::MoveSelectedTiles(int rows, int columns) {
       std::vector<LevelTiles>{MovedRegion(CurrentTiles(), selectedTiles_, rows, columns)}, moved));
 }
 
-bool PackDocument::DeleteSelectedTiles(bool cut) {
+bool PackDocument::DeleteSelectedTiles(bool cut, int* count) {
   if (selectedTiles_.Empty()) return false;
   std::vector<LevelTiles> after;
   after.reserve(selection_.size());
@@ -71,6 +71,7 @@ bool PackDocument::DeleteSelectedTiles(bool cut) {
   }
   auto command = std::make_unique<EditTilesCommand>(*this, cut ? TileEdit::Cut : TileEdit::Delete,
                                                     selection_, std::move(after), selectedTiles_);
+  if (count) *count = command->LevelsChanged();
   return Perform(std::move(command));
 }
 

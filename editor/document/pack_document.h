@@ -143,8 +143,8 @@ class PackDocument : public QObject {
   // no tile selected, or when nothing would move (a move off the interior keeps nothing).
   bool MoveSelectedTiles(int rows, int columns);
   // The selected tiles blank in every selected level, as the step "Delete", or "Cut" with cut.
-  // Refused when no tile changes.
-  bool DeleteSelectedTiles(bool cut = false);
+  // Refused when no tile changes. count, when given, is how many levels changed.
+  bool DeleteSelectedTiles(bool cut = false, int* count = nullptr);
   // The patch put in every selected level where it was copied from, as the step "Paste in
   // Place": its blank tiles as well as its painted ones, the tiles outside its region left as
   // they are. The pasted tiles become the selection. Refused when nothing changes. count, when

@@ -966,5 +966,12 @@ Try &apos;%1 --help&apos; for the options.
         <source>Paint &amp;Blank Tiles Too</source>
         <translation>Leere &amp;Kacheln mitmalen</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted the selected tiles on %n levels</source>
+        <translation>
+            <numerusform>Die ausgewählten Kacheln in %n Level gelöscht</numerusform>
+            <numerusform>Die ausgewählten Kacheln in %n Levels gelöscht</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

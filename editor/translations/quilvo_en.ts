@@ -64,5 +64,12 @@
             <numerusform>Pasted in place on %n levels</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted the selected tiles on %n levels</source>
+        <translation>
+            <numerusform>Deleted the selected tiles on %n level</numerusform>
+            <numerusform>Deleted the selected tiles on %n levels</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

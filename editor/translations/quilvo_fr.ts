@@ -966,5 +966,12 @@ Essayez « %1 --help » pour voir les options.
         <source>Paint &amp;Blank Tiles Too</source>
         <translation>Peindre aussi les tuiles &amp;vides</translation>
     </message>
+    <message numerus="yes">
+        <source>Deleted the selected tiles on %n levels</source>
+        <translation>
+            <numerusform>Tuiles sélectionnées supprimées dans %n niveau</numerusform>
+            <numerusform>Tuiles sélectionnées supprimées dans %n niveaux</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

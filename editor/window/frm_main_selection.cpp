@@ -45,7 +45,12 @@ void frmMain::CreateSelectionActions() {
   connect(copy, &QAction::triggered, this, [this] { CopyTiles(false); });
   connect(paste, &QAction::triggered, this, &frmMain::PasteTiles);
   connect(pasteInPlace, &QAction::triggered, this, &frmMain::PasteTilesInPlace);
-  connect(remove, &QAction::triggered, this, [this] { document_.DeleteSelectedTiles(); });
+  connect(remove, &QAction::triggered, this, [this] {
+    int count = 0;
+    if (document_.DeleteSelectedTiles(false, &count) && document_.SelectedLevels().size() > 1) {
+      statusBar()->showMessage(tr("Deleted the selected tiles on %n levels", "", count));
+    }
+  });
   connect(all, &QAction::triggered, this,
           [this] { document_.SelectTiles(TileRegion::WholeInterior()); });
   connect(none, &QAction::triggered, this, [this] { document_.SelectTiles({}); });

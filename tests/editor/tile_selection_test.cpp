@@ -190,6 +190,10 @@ TEST_F(TileSelectionTest, TheSelectToolAndTheEditMenuWorkTheSelectedTiles) {
   Find<QAction>("pasteInPlaceAction")->trigger();
   for (int j = 1; j <= 3; ++j) EXPECT_EQ(Level(j)[3], "..#.#.............") << j;
   EXPECT_EQ(window->statusBar()->currentMessage(), "Pasted in place on 3 levels");
+  Find<QAction>("deleteTilesAction")->trigger();
+  EXPECT_EQ(window->statusBar()->currentMessage(), "Deleted the selected tiles on 3 levels");
+  EXPECT_EQ(Level(2), Picture(BlankLevel()));
+  Stack().undo();
   Stack().undo();
   for (int j = 1; j <= 3; ++j) EXPECT_EQ(Level(j), Picture(BlankLevel())) << j;
 
