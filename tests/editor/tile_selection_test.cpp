@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor/views/cell_array.h"
+#include "editor/views/level_overview.h"
 #include "editor_fixture.h"
 #include "formats/level_text.h"
 #include "model/board_picture.h"
@@ -81,6 +82,10 @@ TEST_F(TileSelectionTest, AMoveIsOneStepThatUndoesWithTheSelection) {
   EXPECT_EQ(Document().SelectedTiles(), TileRegion::Rectangle(3, 7, 5, 9));
   EXPECT_EQ(Stack().undoText(), "Move");
   ExpectCellsShowCurrentLevel();
+  // The overview's thumbnail shows the room where it went.
+  const QImage& strip = Find<LevelOverview>("levelOverview")->Thumbnails().Strip();
+  EXPECT_EQ(strip.pixel(7, 3), strip.pixel(1, 1));  // painted, as the frame is
+  EXPECT_NE(strip.pixel(3, 3), strip.pixel(1, 1));  // blank where the room was
   Stack().undo();
   EXPECT_EQ(Level(0), Framed);
   EXPECT_EQ(Document().SelectedTiles(), room);
