@@ -59,16 +59,23 @@ void StampTool::StampAt(int tile) {
 void StampTool::Hover(int tile) { Show(tile); }
 
 void StampTool::Show(int tile) {
-  const LevelTiles& level = context_.document.CurrentTiles();
-  const LevelTiles shown = patch_ && tile != -1 ? WithPatch(level, *patch_, Top(tile), Left(tile),
-                                                            once_ || context_.stampBlankTiles)
-                                                : level;
-  CellArray& cells = context_.cells;
-  TileMask changed;
-  for (int i = 0; i < TileCount; ++i) {
-    if (cells.BackColour(i) != shown[i]) changed.set(static_cast<std::size_t>(i));
+  // In the preview's colours: the tiles the click would paint, and those it would clear.
+  TileMask painted;
+  TileMask blank;
+  if (patch_ && tile != -1) {
+    const bool blankToo = once_ || context_.stampBlankTiles;
+    for (int r = 0; r < patch_->rows; ++r) {
+      for (int c = 0; c < patch_->columns; ++c) {
+        const int row = Top(tile) + r;
+        const int column = Left(tile) + c;
+        if (row < 1 || row > InteriorRows || column < 1 || column > InteriorColumns) continue;
+        const auto at = static_cast<std::size_t>(TileAt(row, column));
+        if (patch_->At(r, c) == PatchTile::Painted) painted.set(at);
+        if (patch_->At(r, c) == PatchTile::Blank && blankToo) blank.set(at);
+      }
+    }
   }
-  if (changed.any()) cells.SetBackColours(shown, changed);
+  context_.cells.SetPreview(painted, blank);
 }
 
 ToolDescription StampTool::Description() const {

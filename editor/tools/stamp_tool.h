@@ -10,9 +10,10 @@ namespace quilvo {
 
 // The Stamp tool: paints the copied tiles at every click and along a drag, with the pointer at
 // their middle: their painted tiles, and their blank ones too when the context says so. Where
-// the pointer rests, the cells show what a click would make. Chosen, it takes the tiles on the
-// clipboard. Once, for Paste: one click puts the tiles, their blank ones too, as the step "Paste",
-// and Placed is told (and then forgotten), as it is when Escape gives the paste up.
+// the pointer rests, the cells show in the preview's colours what a click would paint and clear.
+// Chosen, it takes the tiles on the clipboard. Once, for Paste: one click puts the tiles, their
+// blank ones too, as the step "Paste", and Placed is told (and then forgotten), as it is when
+// Escape gives the paste up.
 class StampTool : public DrawingTool {
  public:
   explicit StampTool(ToolContext& context) : DrawingTool(context) {}

@@ -84,9 +84,21 @@ void CellArray::RepaintCells(const TileMask& cells) {
 }
 
 void CellArray::SetPreview(const TileMask& tiles, TileColour colour) {
-  const TileMask changed = colour == previewColour_ ? preview_ ^ tiles : preview_ | tiles;
+  const TileMask changed =
+      colour == previewColour_ && previewBlank_.none() ? preview_ ^ tiles : preview_ | tiles;
   preview_ = tiles;
+  previewBlank_.reset();
   previewColour_ = colour;
+  if (changed.any()) RepaintCells(changed);
+}
+
+void CellArray::SetPreview(const TileMask& painted, const TileMask& blank) {
+  const TileMask tiles = painted | blank;
+  const TileMask changed = (preview_ ^ tiles) | (previewBlank_ ^ blank) |
+                           (previewColour_ == PaintedColour ? TileMask() : preview_ & tiles);
+  preview_ = tiles;
+  previewBlank_ = blank;
+  previewColour_ = PaintedColour;
   if (changed.any()) RepaintCells(changed);
 }
 
@@ -159,8 +171,9 @@ void CellArray::paintEvent(QPaintEvent* event) {
         const int i = GridColumns * row + column;
         const QRect inside = CellRect(i).adjusted(border, border, -border, -border) & dirty;
         if (inside.isEmpty()) continue;
-        painter.fillRect(
-            inside, preview_[i] ? PreviewScreenColour(previewColour_) : ScreenColour(colours_[i]));
+        painter.fillRect(inside, !preview_[i]       ? ScreenColour(colours_[i])
+                                 : previewBlank_[i] ? PreviewScreenColour(BlankColour)
+                                                    : PreviewScreenColour(previewColour_));
       }
     }
   }

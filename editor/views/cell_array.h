@@ -36,6 +36,9 @@ class CellArray : public QWidget {
   // their own colours, which stay as they are; an empty set shows none. Repaints only the cells
   // whose look changes.
   void SetPreview(const TileMask& tiles, TileColour colour);
+  // A preview of tiles of both colours at once, as a stamp's: painted those of one set, blank
+  // those of the other (which do not overlap).
+  void SetPreview(const TileMask& painted, const TileMask& blank);
   const TileMask& Preview() const { return preview_; }
   TileColour PreviewColour() const { return previewColour_; }
   // The selected tiles, outlined where the selection meets tiles outside it: a dashed frame of
@@ -64,6 +67,7 @@ class CellArray : public QWidget {
   void PaintSelection(QPainter& painter, int border) const;
 
   TileMask preview_;
+  TileMask previewBlank_;  // those of preview_ shown blank whatever previewColour_ says
   TileMask selection_;
   TileColour previewColour_ = PaintedColour;
   int zoom_ = ActualSizeZoom;

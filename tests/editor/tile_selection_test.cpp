@@ -262,7 +262,9 @@ TEST_F(TileSelectionTest, StampAndPastePutTheCopiedTilesWhereThePointerIs) {
   QTest::keyClick(overlay, Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(Find<QAction>("stampAction")->isChecked());
   Move(TileX(TileAt(7, 4)), TileY(TileAt(7, 4)), Qt::NoButton);
-  EXPECT_EQ(cells->BackColour(TileAt(6, 3)), PaintedColour);  // shown, not yet put
+  // Shown in the preview's colours, the blank middle too, and not yet put.
+  EXPECT_TRUE(cells->Preview()[TileAt(6, 3)]);
+  EXPECT_TRUE(cells->Preview()[TileAt(7, 4)]);
   EXPECT_EQ(Level(0), Framed);
   click(7, 4);
   EXPECT_EQ(Level(0)[5], "#.###............#");
