@@ -44,6 +44,7 @@ GridInput::GridInput(PackDocument& document, CellArray& cells, OverlayLabel& ove
   overlay.KeyUp = [this](int key) { KeyUp(key); };
   overlay.FocusChanged = [this](bool focused) { FocusChanged(focused); };
   overlay.TilePainted = [this](int tile) { return document_.CurrentTiles()[tile] != BlankColour; };
+  overlay.TileSelected = [this](int tile) { return document_.SelectedTiles().Contains(tile); };
   overlay.CursorTile = [this] { return CursorTile(); };
   QObject::connect(&document, &PackDocument::TileSelectionChanged, &overlay,
                    [this] { cells_.SetSelection(document_.SelectedTiles().Mask()); });

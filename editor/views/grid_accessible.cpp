@@ -62,6 +62,8 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
     state.focusable = true;
     state.checkable = true;
     state.checked = Painted();
+    state.selectable = true;
+    state.selected = isSelected();
     state.focused = grid_->hasFocus() && grid_->CursorTile &&
                     grid_->CursorTile() == InteriorTileAt(row_, column_);
     return state;
@@ -73,7 +75,9 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
   }
 
   // As a cell of the table.
-  bool isSelected() const override { return false; }
+  bool isSelected() const override {
+    return grid_ && grid_->TileSelected && grid_->TileSelected(InteriorTileAt(row_, column_));
+  }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }

@@ -54,6 +54,8 @@ class OverlayLabel : public QWidget {
   // What the grid's table for assistive technology reads (grid_accessible.h): whether a tile is
   // painted, and the keyboard cursor's tile.
   std::function<bool(int tile)> TilePainted;
+  // Whether a tile is among the selected ones, for the same.
+  std::function<bool(int tile)> TileSelected;
   std::function<int()> CursorTile;
   // Tells assistive technology that the cursor's cell has the focus (once the grid has it), or
   // that the interior tiles given changed colour.

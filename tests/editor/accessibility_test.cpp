@@ -36,6 +36,7 @@ class AccessibilityTest : public EditorTest {
 
 TEST_F(AccessibilityTest, TheGridIsATableOfTheInteriorsCells) {
   ReplacePack([](LevelSet& pack) { pack.SetTile(0, T(3, 5), PaintedColour); });
+  window->Document().SelectTiles(TileRegion::Rectangle(3, 4, 4, 6));
   QAccessibleInterface* grid = Grid();
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->role(), QAccessible::Table);
@@ -62,6 +63,8 @@ TEST_F(AccessibilityTest, TheGridIsATableOfTheInteriorsCells) {
     EXPECT_EQ(cell->text(QAccessible::Description), c.painted ? "painted" : "blank");
     EXPECT_TRUE(cell->state().checkable);
     EXPECT_EQ(cell->state().checked, c.painted);
+    EXPECT_EQ(cell->state().selected, c.row == 3);  // among the selected tiles
+    EXPECT_EQ(cell->tableCellInterface()->isSelected(), c.row == 3);
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), c.row - 1);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c.column - 1);
     // Where the cell is on the screen, as a pointer over it finds it.
