@@ -58,6 +58,7 @@ TEST(LevelRegion, MovesPastesAndTransformsChangeOnlyWhatTheyCover) {
   const TileRegion room = TileRegion::Rectangle(2, 2, 4, 4);
   const TileRegion wall = TileRegion::Rectangle(2, 18, 5, 18);
   const TilePatch roomPatch = CopyPatch(rooms, room);
+  const TileBounds roomsLeftHalf{2, 2, 4, 3};
   struct Case {
     const char* name;
     std::function<LevelTiles()> apply;
@@ -131,9 +132,7 @@ TEST(LevelRegion, MovesPastesAndTransformsChangeOnlyWhatTheyCover) {
         "..................",  //
         ".................."}},
       {"a shift right inside the room's rectangle wraps within it",
-       [&] {
-         return TransformedWithin(rooms, TileBounds{2, 2, 4, 3}, LevelTransform::ShiftRight);
-       },
+       [&] { return TransformedWithin(rooms, roomsLeftHalf, LevelTransform::ShiftRight); },
        {"..................",  //
         ".###.............#",  //
         "..##.............#",  //
