@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -40,7 +43,9 @@ Commands:
                   picture (a pack of one level gives the level, a larger one a sheet of all
                   levels, 8 a row, numbered). An .8xp holds the program that OUT's name names:
                   1 to 8 letters A-Z and digits 0-9, starting with a letter. OUT is written only
-                  when all went well, and a damaged IN is refused.
+                  when all went well, and a damaged IN is refused. An IN of - is the
+                  standard input, in either form; an OUT of - writes the text form to the
+                  standard output (as a git diff driver's textconv takes it).
     --scale N     Pixels a tile of a .png, 1 to 32 (default 8).
   check FILE...   One line a file: sound, damaged, or not a level pack, and why.
   info FILE       The caption, the number of levels, the size as an .8xp file, and whether
@@ -138,6 +143,35 @@ ReadPack Read(const std::string& name) {
   return pack;
 }
 
+// Standard input kept as a file of the form its first line says (the text form's header, or
+// else a calculator's file), in a folder of this process's own that goes with it: the one reader
+// of files then judges it, a damaged one included.
+class StandardInputFile {
+ public:
+  explicit StandardInputFile(std::istream& in) {
+    std::string folder = (fs::temp_directory_path() / "quilvo-pack-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return;
+    folder_ = folder;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const bool text = bytes.starts_with(PackTextHeader);
+    path_ = folder_ / (text ? "stdin.txt" : "stdin.8xp");
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~StandardInputFile() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  }
+  StandardInputFile(const StandardInputFile&) = delete;
+  StandardInputFile& operator=(const StandardInputFile&) = delete;
+
+  // Empty when no folder could be made.
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path folder_;
+  fs::path path_;
+};
+
 // What a reading that gave no pack says after the file's name ("cannot be read: …", "not a level
 // pack: …"), or nothing when it gave one: the one reading of the outcome for every command.
 std::optional<std::string> ReadTrouble(const PackReading& reading) {
@@ -179,13 +213,15 @@ std::optional<std::string> OutRefusal(const std::string& in, const std::string& 
   return std::nullopt;
 }
 
-int Convert(const Arguments& arguments, std::ostream& err) {
+int Convert(const Arguments& arguments, std::istream& input, std::ostream& output,
+            std::ostream& err) {
   if (arguments.operands.size() != 3) return UsageError(err, Translate("convert takes IN and OUT"));
   const std::string& in = arguments.operands[1];
   const std::string& out = arguments.operands[2];
   const std::string outName = fs::path(out).filename().string();
   const bool picture = FormOf(out) == FileForm::Picture;
-  if (!FormOf(out)) {
+  const bool toOutput = out == "-";  // the text form, on the standard output
+  if (!FormOf(out) && !toOutput) {
     return UsageError(err, FillIn(Translate("OUT must end in .8xp, .txt or .png: %1"), {out}));
   }
   int scale = DefaultTileSize;
@@ -206,7 +242,14 @@ int Convert(const Arguments& arguments, std::ostream& err) {
 
   // All in memory first: when OUT is IN under another name, IN stays as it was until the new
   // content is complete.
-  const ReadPack pack = Read(in);
+  std::optional<StandardInputFile> standardInput;
+  if (in == "-") {
+    standardInput.emplace(input);
+    if (standardInput->Path().empty()) {
+      return Refuse(err, Translate("cannot read the standard input: no folder for it can be made"));
+    }
+  }
+  const ReadPack pack = Read(standardInput ? standardInput->Path().string() : in);
   if (const std::optional<std::string> trouble = ReadTrouble(pack.reading)) {
     return Refuse(err, FillIn(Translate("%1: %2"), {in, *trouble}));
   }
@@ -216,6 +259,10 @@ int Convert(const Arguments& arguments, std::ostream& err) {
                                    "to check its levels, and save it from there."),
                          {in, FaultsLine(pack.loaded)}),
                   PackToolDamaged);
+  }
+  if (toOutput) {
+    output << PackToText(pack.levels);
+    return PackToolSuccess;
   }
   fs::path end;
   if (const FileError error = FollowLinksToFile(out, end)) return Refuse(err, *error);
@@ -284,7 +331,8 @@ int Info(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 }
 }  // namespace
 
-int RunPackTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
+int RunPackTool(std::span<const std::string> arguments, std::istream& in, std::ostream& out,
+                std::ostream& err) {
   const Arguments parsed = Parse(arguments);
   if (parsed.help) {
     out << Translate(Usage);
@@ -298,7 +346,7 @@ int RunPackTool(std::span<const std::string> arguments, std::ostream& out, std::
   if (parsed.operands.empty()) return UsageError(err, Translate("no command given"));
 
   const std::string& command = parsed.operands[0];
-  if (command == "convert") return Convert(parsed, err);
+  if (command == "convert") return Convert(parsed, in, out, err);
   if (parsed.scale) return UsageError(err, Translate("--scale is for convert only"));
   if (command == "check") {
     if (parsed.operands.size() < 2)

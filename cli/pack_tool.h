@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -14,8 +15,10 @@ inline constexpr int PackToolDamaged = 1;
 inline constexpr int PackToolTrouble = 2;
 
 // Runs quilvo-pack with the arguments that follow the program's name: reports go to out, every
-// refusal and its reason to err. Returns the exit status. Nothing it writes is ever left half
-// written, and an OUT is written only once the whole conversion is done in memory.
-int RunPackTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+// refusal and its reason to err; convert reads in for an IN of "-" and writes the text form to
+// out for an OUT of "-". Returns the exit status. Nothing it writes is ever left half written,
+// and an OUT is written only once the whole conversion is done in memory.
+int RunPackTool(std::span<const std::string> arguments, std::istream& in, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace quilvo

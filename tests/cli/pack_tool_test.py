@@ -303,6 +303,56 @@ class PackTool(unittest.TestCase):
                 self.assertEqual(refused.returncode, 2)
                 self.assertTrue(refused.stderr.startswith(refusal), refused.stderr)
 
+    def test_a_dash_is_the_standard_input_or_the_text_form_on_the_standard_output(self):
+        text = pack_text(3)
+        self.converted(self.write("s.txt", text), self.path("P.8xp"))
+        cases = [
+            ("an .8xp to the standard output", [self.path("P.8xp"), "-"], b"", text),
+            ("an .8xp from the standard input", ["-", "-"], self.read("P.8xp"), text),
+            ("the text form from the standard input", ["-", "-"], text.encode(), text),
+        ]
+        for name, operands, given, expected in cases:
+            with self.subTest(name):
+                result = subprocess.run([TOOL, "convert", *operands], input=given,
+                                        env=environment(), capture_output=True,
+                                        timeout=RUN_SECONDS)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout.decode(), expected)
+        written = subprocess.run([TOOL, "convert", "-", self.path("Q.8xp")], input=text.encode(),
+                                 env=environment(), capture_output=True, timeout=RUN_SECONDS)
+        self.assertEqual(written.returncode, 0, written.stderr)
+        self.assertEqual(run("convert", self.path("Q.8xp"), "-").stdout, text)
+        refused = subprocess.run([TOOL, "convert", "-", "-"], input=b"not a pack",
+                                 env=environment(), capture_output=True, timeout=RUN_SECONDS)
+        self.assertEqual((refused.returncode, refused.stdout), (2, b""))
+
+    @unittest.skipUnless(shutil.which("git"), "needs git")
+    def test_git_diff_shows_a_changed_tile_as_one_row_of_the_text_form(self):
+        repo = self.path("repo")
+        os.mkdir(repo)
+        def git(*arguments):
+            return subprocess.run(["git", "-C", repo, *arguments], env=environment(),
+                                  capture_output=True, text=True, timeout=RUN_SECONDS, check=True)
+        git("init", "-q")
+        git("config", "user.email", "test@example.invalid")
+        git("config", "user.name", "Test")
+        git("config", "diff.quilvo.textconv", f"{TOOL} convert - - <")
+        with open(os.path.join(repo, ".gitattributes"), "w") as attributes:
+            attributes.write("*.8xp diff=quilvo\n")
+        text = pack_text(2)
+        self.converted(self.write("a.txt", text), os.path.join(repo, "LEVELS1.8xp"))
+        git("add", ".")
+        git("commit", "-q", "-m", "two levels")
+        lines = text.split("\n")
+        row = lines.index("Level 2") + 1
+        lines[row] = "#" + lines[row][1:] if lines[row][0] == "." else "." + lines[row][1:]
+        self.converted(self.write("b.txt", "\n".join(lines)), os.path.join(repo, "LEVELS1.8xp"))
+        diff = git("diff", "--unified=0").stdout
+        changed = [line for line in diff.splitlines()
+                   if line[:1] in "+-" and not line.startswith(("+++", "---"))]
+        self.assertEqual(len(changed), 2, diff)
+        self.assertIn("Level 2", diff)  # git's hunk header names the level above the row
+
     def test_usage_errors_print_the_usage_and_give_2(self):
         usage = "Usage: quilvo-pack convert [--scale N] IN OUT\n"
         text = self.write("levels.txt", pack_text(1))
