@@ -263,6 +263,15 @@ def check(editor):
     wait_for("the Pen checked in the Tools menu",
              lambda: ([name for name, on in tool_items().items() if on] == ["Pen"], tool_items()))
 
+    # The menu gone, so that the next key goes to the window again (a busy machine closes it late).
+    def menus_showing():
+        titles = (menu_bar.get_child_at_index(i) for i in range(menu_bar.get_child_count()))
+        popups = (title.get_child_at_index(0) for title in titles if title.get_child_count())
+        return [popup.get_name() for popup in popups
+                if popup.get_state_set().contains(Atspi.StateType.SHOWING)]
+    wait_for("the Tools menu closed", lambda: (not menus_showing(), menus_showing()))
+    pump(0.3)
+
     # A save is announced, as every note of the status bar is.
     heard.clear()
     editor.keys("ctrl+s")
