@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "editor/document/commands/change_caption_command.h"
@@ -62,31 +63,32 @@ bool PackDocument::MoveSelectedTiles(int rows, int columns) {
       std::vector<LevelTiles>{MovedRegion(CurrentTiles(), selectedTiles_, rows, columns)}, moved));
 }
 
-bool PackDocument::DeleteSelectedTiles(bool cut, int* count) {
-  if (selectedTiles_.Empty()) return false;
+bool PackDocument::EditSelectedLevels(TileEdit kind,
+                                      const std::function<LevelTiles(const LevelTiles&)>& edit,
+                                      const TileRegion& selectionAfter, int* count) {
   std::vector<LevelTiles> after;
   after.reserve(selection_.size());
-  for (const int level : selection_) {
-    after.push_back(WithoutRegion(levels_.Level(level), selectedTiles_));
-  }
-  auto command = std::make_unique<EditTilesCommand>(*this, cut ? TileEdit::Cut : TileEdit::Delete,
-                                                    selection_, std::move(after), selectedTiles_);
+  for (const int level : selection_) after.push_back(edit(levels_.Level(level)));
+  auto command =
+      std::make_unique<EditTilesCommand>(*this, kind, selection_, std::move(after), selectionAfter);
   if (count) *count = command->LevelsChanged();
   return Perform(std::move(command));
 }
 
+bool PackDocument::DeleteSelectedTiles(bool cut, int* count) {
+  if (selectedTiles_.Empty()) return false;
+  const TileRegion& region = selectedTiles_;
+  const auto clear = [&region](const LevelTiles& tiles) { return WithoutRegion(tiles, region); };
+  return EditSelectedLevels(cut ? TileEdit::Cut : TileEdit::Delete, clear, region, count);
+}
+
 bool PackDocument::PasteInPlace(const TilePatch& patch, int* count) {
   if (patch.Empty()) return false;
-  std::vector<LevelTiles> after;
-  after.reserve(selection_.size());
-  for (const int level : selection_) {
-    after.push_back(WithPatch(levels_.Level(level), patch, patch.row, patch.column, true));
-  }
-  auto command = std::make_unique<EditTilesCommand>(*this, TileEdit::PasteInPlace, selection_,
-                                                    std::move(after),
-                                                    PatchRegion(patch, patch.row, patch.column));
-  if (count) *count = command->LevelsChanged();
-  return Perform(std::move(command));
+  const auto paste = [&patch](const LevelTiles& tiles) {
+    return WithPatch(tiles, patch, patch.row, patch.column, true);
+  };
+  return EditSelectedLevels(TileEdit::PasteInPlace, paste,
+                            PatchRegion(patch, patch.row, patch.column), count);
 }
 
 bool PackDocument::PastePatch(const TilePatch& patch, int row, int column) {

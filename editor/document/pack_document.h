@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@ namespace quilvo {
 
 class PackCommand;
 enum class LevelReplacement : int;
+enum class TileEdit;
 
 // What a command changed, as it tells the document.
 struct PackChange {
@@ -196,6 +198,10 @@ class PackDocument : public QObject {
   void Replaced();
   void SetFilePath(const QString& path);
   bool ReplaceCurrentLevel(const LevelTiles& tiles, LevelReplacement kind);
+  // Every selected level's tiles changed by edit as one step, the tile selection then
+  // selectionAfter; count, when given, is how many levels changed.
+  bool EditSelectedLevels(TileEdit kind, const std::function<LevelTiles(const LevelTiles&)>& edit,
+                          const TileRegion& selectionAfter, int* count);
 
   LevelSet levels_;
   QString filePath_;
