@@ -12,10 +12,12 @@
 
 #include "formats/file_damage.h"
 #include "formats/file_forms.h"
+#include "formats/file_reading.h"
 #include "formats/latin1.h"
 #include "formats/level_picture.h"
 #include "formats/messages.h"
 #include "formats/pack_file.h"
+#include "formats/pack_merge.h"
 #include "formats/pack_text.h"
 #include "formats/png_file.h"
 #include "formats/program_name.h"
@@ -31,28 +33,38 @@ constexpr std::string_view ProgramName = "quilvo-pack";
 
 constexpr const char* Usage = Untranslated(
     R"(Usage: quilvo-pack convert [--scale N] IN OUT
+       quilvo-pack merge BASE OURS THEIRS
        quilvo-pack check FILE...
        quilvo-pack info FILE
        quilvo-pack --help | --version
 
-Checks and converts level packs of Quilvo, a game for the TI-83 Plus: the calculator's program
-files (.8xp) and their text form (.txt), one a pack, told apart by their names.
+Checks, converts and merges level packs of Quilvo, a game for the TI-83 Plus: the calculator's
+program files (.8xp), their text form (.txt) and maps of the Tiled editor (.tmx), one pack a
+file, told apart by their names.
 
 Commands:
-  convert IN OUT  Converts the pack IN (.8xp or .txt) to OUT: an .8xp, a .txt, or a .png
+  convert IN OUT  Converts the pack IN (.8xp, .txt or .tmx) to OUT: an .8xp, a .txt, a .tmx
+                  (with its tileset's picture, NAME-tiles.png, beside it), or a .png
                   picture (a pack of one level gives the level, a larger one a sheet of all
                   levels, 8 a row, numbered). An .8xp holds the program that OUT's name names:
                   1 to 8 letters A-Z and digits 0-9, starting with a letter. OUT is written only
                   when all went well, and a damaged IN is refused. An IN of - is the
-                  standard input, in either form; an OUT of - writes the text form to the
+                  standard input, in any form; an OUT of - writes the text form to the
                   standard output (as a git diff driver's textconv takes it).
     --scale N     Pixels a tile of a .png, 1 to 32 (default 8).
+  merge BASE OURS THEIRS
+                  A merge driver for git: writes to OURS, in its own form (.8xp or .txt),
+                  the merge of the changes from BASE to OURS and to THEIRS, row by row of
+                  each level, each file's form told by its contents. A conflict keeps
+                  OURS's level, is named by its level's number on the standard error, and
+                  gives exit status 1. An empty BASE is none (both sides added the pack).
   check FILE...   One line a file: sound, damaged, or not a level pack, and why.
   info FILE       The caption, the number of levels, the size as an .8xp file, and whether
                   that fits the RAM a TI-83 Plus has free.
 
-Exit status: 0 when every file is sound and all is done; 1 when a file is damaged;
-2 for a usage error, or a file that is no level pack, cannot be read or cannot be written.
+Exit status: 0 when every file is sound and all is done; 1 when a file is damaged or a
+merge has conflicts; 2 for a usage error, or a file that is no level pack, cannot be read
+or cannot be written.
 )");
 
 // Parts of a command line.
@@ -136,16 +148,23 @@ struct ReadPack {
   LoadedVariable loaded;
 };
 
-ReadPack Read(const std::string& name) {
+ReadPack Read(const std::string& name, std::optional<FileForm> form = std::nullopt) {
   ReadPack pack;
   const fs::path path(name);
-  pack.reading = ReadPackFile(path, path.filename().string(), pack.levels, pack.loaded);
+  pack.reading = ReadPackFile(path, path.filename().string(), pack.levels, pack.loaded, form);
   return pack;
 }
 
-// Standard input kept as a file of the form its first line says (the text form's header, or
-// else a calculator's file), in a folder of this process's own that goes with it: the one reader
-// of files then judges it, a damaged one included.
+// The form of a file told by its first bytes, for a name that tells nothing.
+FileForm FormOfContents(const std::string& name) {
+  std::string start;
+  if (ReadFileStart(name, 64, start)) return FileForm::Program;  // the reading then says why
+  return PackFormOfContents(start);
+}
+
+// Standard input kept as a file of the form its first bytes say (PackFormOfContents), in a folder
+// of this process's own that goes with it: the one reader of files then judges it, a damaged one
+// included.
 class StandardInputFile {
  public:
   explicit StandardInputFile(std::istream& in) {
@@ -153,8 +172,7 @@ class StandardInputFile {
     if (!mkdtemp(folder.data())) return;
     folder_ = folder;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const bool text = bytes.starts_with(PackTextHeader);
-    path_ = folder_ / (text ? "stdin.txt" : "stdin.8xp");
+    path_ = folder_ / ("stdin" + std::string(ExtensionOf(PackFormOfContents(bytes))));
     std::ofstream(path_, std::ios::binary) << bytes;
   }
   ~StandardInputFile() {
@@ -222,7 +240,8 @@ int Convert(const Arguments& arguments, std::istream& input, std::ostream& outpu
   const bool picture = FormOf(out) == FileForm::Picture;
   const bool toOutput = out == "-";  // the text form, on the standard output
   if (!FormOf(out) && !toOutput) {
-    return UsageError(err, FillIn(Translate("OUT must end in .8xp, .txt or .png: %1"), {out}));
+    return UsageError(err,
+                      FillIn(Translate("OUT must end in .8xp, .txt, .tmx or .png: %1"), {out}));
   }
   int scale = DefaultTileSize;
   if (arguments.scale) {
@@ -237,7 +256,8 @@ int Convert(const Arguments& arguments, std::istream& input, std::ostream& outpu
   }
   if (FormOf(in) == FileForm::Picture) {
     return Refuse(
-        err, FillIn(Translate("cannot read %1: a pack is read from an .8xp or a .txt file"), {in}));
+        err, FillIn(Translate("cannot read %1: a pack is read from an .8xp, a .txt or a .tmx file"),
+                    {in}));
   }
 
   // All in memory first: when OUT is IN under another name, IN stays as it was until the new
@@ -329,6 +349,65 @@ int Info(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   }
   return PackToolSuccess;
 }
+
+// git's merge driver: OURS becomes the merge of OURS and THEIRS from BASE, in OURS's form.
+int Merge(const Arguments& arguments, std::ostream& err) {
+  if (arguments.operands.size() != 4) {
+    return UsageError(err, Translate("merge takes BASE, OURS and THEIRS"));
+  }
+  const std::string& baseName = arguments.operands[1];
+  const std::string& oursName = arguments.operands[2];
+  const std::string& theirsName = arguments.operands[3];
+  // git's files of a merge have names of their own, so each form is told by the contents. An
+  // empty BASE is none: both sides added the pack.
+  std::error_code ec;
+  const bool noBase = fs::is_regular_file(baseName, ec) && fs::file_size(baseName, ec) == 0 && !ec;
+  const FileForm oursForm = FormOfContents(oursName);
+  std::optional<ReadPack> base;
+  if (!noBase) base = Read(baseName, FormOfContents(baseName));
+  const ReadPack ours = Read(oursName, oursForm);
+  const ReadPack theirs = Read(theirsName, FormOfContents(theirsName));
+  const std::pair<const std::string*, const ReadPack*> inputs[] = {
+      {&baseName, base ? &*base : nullptr}, {&oursName, &ours}, {&theirsName, &theirs}};
+  for (const auto& [name, pack] : inputs) {
+    if (!pack) continue;
+    if (const std::optional<std::string> trouble = ReadTrouble(pack->reading)) {
+      return Refuse(err, FillIn(Translate("%1: %2"), {*name, *trouble}));
+    }
+    if (pack->reading.damage) {
+      return Refuse(err, FillIn(Translate("%1 is damaged: %2. Nothing was merged."),
+                                {*name, FaultsLine(pack->loaded)}));
+    }
+  }
+  if (oursForm == FileForm::TiledMap) {
+    return Refuse(err, FillIn(Translate("cannot merge into %1: a merge writes an .8xp or a .txt "
+                                        "pack"),
+                              {oursName}));
+  }
+
+  const PackMergeResult merged =
+      MergePacks(base ? &base->levels : nullptr, ours.levels, theirs.levels);
+  // An .8xp keeps the program that OURS holds.
+  const std::string title = ours.loaded.IVarName + std::string(ExtensionOf(FileForm::Program));
+  if (const FileError error = WritePackFile(oursName, title, merged.levels, nullptr, oursForm)) {
+    return Refuse(err, *error);
+  }
+  if (merged.Clean()) return PackToolSuccess;
+  // git names the file above these lines; its own temporary names would say nothing.
+  const auto report = [&err](const std::string& line) {
+    err << ProgramName << ": " << line << '\n';
+  };
+  if (merged.unmergeable) {
+    report(FillIn(Translate("the levels cannot be merged into one pack of 1 to %1 levels: ours "
+                            "is kept whole"),
+                  {std::to_string(LevelSlotCount)}));
+  }
+  if (merged.captionConflict) report(Translate("conflict in the caption: ours is kept"));
+  for (const int level : merged.conflictLevels) {
+    report(FillIn(Translate("conflict in level %1: ours is kept"), {std::to_string(level)}));
+  }
+  return PackToolConflict;
+}
 }  // namespace
 
 int RunPackTool(std::span<const std::string> arguments, std::istream& in, std::ostream& out,
@@ -354,6 +433,7 @@ int RunPackTool(std::span<const std::string> arguments, std::istream& in, std::o
     return Check(parsed, out);
   }
   if (command == "info") return Info(parsed, out, err);
+  if (command == "merge") return Merge(parsed, err);
   return UsageError(err, FillIn(Translate("unknown command %1"), {command}));
 }
 

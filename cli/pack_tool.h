@@ -8,10 +8,12 @@
 namespace quilvo {
 
 // Exit statuses of quilvo-pack, the same for every command: every file sound and every step done;
-// a file damaged (check and info report it, convert refuses it); anything else: a usage error, a
+// a file damaged (check and info report it, convert refuses it) or a merge's conflicts; anything
+// else: a usage error, a
 // file that is no level pack or cannot be read, or an OUT that cannot be written.
 inline constexpr int PackToolSuccess = 0;
 inline constexpr int PackToolDamaged = 1;
+inline constexpr int PackToolConflict = 1;  // a merge with conflicts, as git expects of a driver
 inline constexpr int PackToolTrouble = 2;
 
 // Runs quilvo-pack with the arguments that follow the program's name: reports go to out, every

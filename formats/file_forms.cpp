@@ -28,7 +28,15 @@ std::optional<FileForm> FormNamed(std::string_view fileName) {
 }
 
 FileForm PackFormOf(std::string_view fileName) {
-  return FormNamed(fileName) == FileForm::Text ? FileForm::Text : FileForm::Program;
+  const std::optional<FileForm> form = FormNamed(fileName);
+  return form == FileForm::Text || form == FileForm::TiledMap ? *form : FileForm::Program;
+}
+
+FileForm PackFormOfContents(std::string_view firstBytes) {
+  if (firstBytes.starts_with("\xEF\xBB\xBF")) firstBytes.remove_prefix(3);
+  if (firstBytes.starts_with("Quilvo level pack")) return FileForm::Text;
+  if (firstBytes.starts_with("<")) return FileForm::TiledMap;
+  return FileForm::Program;
 }
 
 }  // namespace quilvo

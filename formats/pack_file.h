@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/file_error.h"
+#include "formats/file_forms.h"
 #include "formats/file_identity.h"
 #include "formats/level_pack.h"
 #include "formats/variable_file.h"
@@ -36,27 +37,35 @@ struct PackReading {
   // Read: what is wrong with a damaged .8xp file, for the user, or nothing when it is sound. A text
   // that is read is whole, so it is never damaged.
   std::optional<std::string> damage;
+  // Read: for a Tiled map, what it held that a pack cannot and was left out, for the user ("Not
+  // all of levels.tmx was read: …"), or nothing when it held nothing else.
+  std::optional<std::string> leftOut;
   // Read and NotAPack: the identity of the file as it was read.
   FileIdentity identity;
 };
 
-// Reads the pack of the file at path into levels, in the form that its name tells: the caption, the
+// Reads the pack of the file at path into levels, in the form that its name tells (or form, when
+// given): the caption, the
 // last level index and slots 0..N, with level 0 current; slots above N keep their tiles. A text is
 // read whole before anything in levels changes. loaded takes what the reader found in an .8xp file,
 // and is emptied for a text. fileName (UTF-8) names the file in the damage warning.
 PackReading ReadPackFile(const std::filesystem::path& path, std::string_view fileName,
-                         LevelSet& levels, LoadedVariable& loaded);
+                         LevelSet& levels, LoadedVariable& loaded,
+                         std::optional<FileForm> form = std::nullopt);
 
 // Bytes of the .8xp file that WritePackFile writes for a caption of captionBytes bytes as stored
 // and last level index n.
 std::size_t PackFileSize(std::size_t captionBytes, int n);
 
-// Writes the caption and levels 0..LastLevelIndex in the form that path's name tells, replacing the
+// Writes the caption and levels 0..LastLevelIndex in the form that path's name tells (or form, when
+// given), replacing the
 // file at path safely: on failure whatever was there is unchanged. An .8xp file holds the program
 // that the file title names, and is refused before anything is written when the title gives no
-// program name (ProgramNameRule says why); a text needs no such name. written, when given, takes
-// the identity of the file written (ReplaceFileContents).
+// program name (ProgramNameRule says why); a text needs no such name. A Tiled map's tileset
+// picture is written beside it first, unless the file there holds that picture already. written,
+// when given, takes the identity of the file written (ReplaceFileContents).
 [[nodiscard]] FileError WritePackFile(const std::filesystem::path& path, std::string_view fileTitle,
-                                      const LevelSet& levels, FileIdentity* written = nullptr);
+                                      const LevelSet& levels, FileIdentity* written = nullptr,
+                                      std::optional<FileForm> form = std::nullopt);
 
 }  // namespace quilvo

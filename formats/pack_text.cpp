@@ -57,6 +57,65 @@ std::string HexEscape(std::uint8_t b) {
   return {'\\', 'x', HexDigits[b >> 4], HexDigits[b & 0x0F]};
 }
 
+// The caption's bytes from its text, whose first character is at the column given, or false
+// with fault saying at which column what was expected.
+bool ReadCaptionText(std::string_view text, std::size_t column, Bytes& bytes, std::string& fault) {
+  const auto fail = [&fault, &column](const char* pattern, std::string_view found = {}) {
+    fault = FillIn(Translate(pattern), {std::to_string(column), found});
+    return false;
+  };
+  while (!text.empty()) {
+    if (text.front() == '\\') {
+      if (text.starts_with("\\\\")) {
+        bytes.push_back('\\');
+        text.remove_prefix(2);
+        column += 2;
+        continue;
+      }
+      const int high = text.size() >= 4 && text[1] == 'x' ? HexValue(text[2]) : -1;
+      const int low = high >= 0 ? HexValue(text[3]) : -1;
+      if (low < 0) {
+        return fail(Untranslated("expected \\\\ or \\x and two hexadecimal digits at column %1, "
+                                 "found %2"),
+                    Shown(text.substr(0, 4)));
+      }
+      if (high == 0 && low == 0) {
+        return fail(
+            Untranslated("expected a byte from \\x01 to \\xFF at column %1, found \\x00: "
+                         "a caption holds no zero byte"));
+      }
+      bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
+      text.remove_prefix(4);
+      column += 4;
+      continue;
+    }
+    const Utf8Character c = FirstUtf8Character(text);
+    if (c.length == 0) {
+      return fail(Untranslated("expected UTF-8 text at column %1, found a byte that is not UTF-8"));
+    }
+    if (c.codePoint > 0xFF) {
+      return fail(Untranslated("expected a character of ISO 8859-1 at column %1, found %2, "
+                               "which a pack cannot store"),
+                  CharacterName(text));
+    }
+    const auto b = static_cast<std::uint8_t>(c.codePoint);
+    if (b == 0) {
+      return fail(
+          Untranslated("expected a character of the caption at column %1, found a zero "
+                       "byte: a caption holds no zero byte"));
+    }
+    if (IsEscapedByte(b)) {
+      fault = FillIn(Translate("expected %1 at column %2, found %3"),
+                     {HexEscape(b), std::to_string(column), CharacterName(text)});
+      return false;
+    }
+    bytes.push_back(b);
+    text.remove_prefix(c.length);
+    ++column;
+  }
+  return true;
+}
+
 // Reads a pack's text into a set of its own, which is handed over only once the whole text has
 // been read: a text refused half-way leaves nothing half-loaded.
 class PackTextReader {
@@ -139,61 +198,10 @@ class PackTextReader {
 
   // The caption's bytes from its text, whose first character is at the column given.
   bool ReadCaption(std::string_view text, std::size_t column, Bytes& bytes) {
-    const auto fail = [this, &column](const char* pattern, std::string_view found = {}) {
-      FailAt(FillIn(Translate(pattern), {std::to_string(column), found}));
-      return false;
-    };
-    while (!text.empty()) {
-      if (text.front() == '\\') {
-        if (text.starts_with("\\\\")) {
-          bytes.push_back('\\');
-          text.remove_prefix(2);
-          column += 2;
-          continue;
-        }
-        const int high = text.size() >= 4 && text[1] == 'x' ? HexValue(text[2]) : -1;
-        const int low = high >= 0 ? HexValue(text[3]) : -1;
-        if (low < 0) {
-          return fail(Untranslated("expected \\\\ or \\x and two hexadecimal digits at column %1, "
-                                   "found %2"),
-                      Shown(text.substr(0, 4)));
-        }
-        if (high == 0 && low == 0) {
-          return fail(
-              Untranslated("expected a byte from \\x01 to \\xFF at column %1, found \\x00: "
-                           "a caption holds no zero byte"));
-        }
-        bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
-        text.remove_prefix(4);
-        column += 4;
-        continue;
-      }
-      const Utf8Character c = FirstUtf8Character(text);
-      if (c.length == 0) {
-        return fail(
-            Untranslated("expected UTF-8 text at column %1, found a byte that is not UTF-8"));
-      }
-      if (c.codePoint > 0xFF) {
-        return fail(Untranslated("expected a character of ISO 8859-1 at column %1, found %2, "
-                                 "which a pack cannot store"),
-                    CharacterName(text));
-      }
-      const auto b = static_cast<std::uint8_t>(c.codePoint);
-      if (b == 0) {
-        return fail(
-            Untranslated("expected a character of the caption at column %1, found a zero "
-                         "byte: a caption holds no zero byte"));
-      }
-      if (IsEscapedByte(b)) {
-        FailAt(FillIn(Translate("expected %1 at column %2, found %3"),
-                      {HexEscape(b), std::to_string(column), CharacterName(text)}));
-        return false;
-      }
-      bytes.push_back(b);
-      text.remove_prefix(c.length);
-      ++column;
-    }
-    return true;
+    std::string fault;
+    if (ReadCaptionText(text, column, bytes, fault)) return true;
+    FailAt(fault);
+    return false;
   }
 
   // The 9 rows of level slot.
@@ -258,5 +266,11 @@ std::string PackToText(const LevelSet& levels) {
 }
 
 PackTextResult PackFromText(std::string_view text) { return PackTextReader(text).Read(); }
+
+std::optional<Bytes> CaptionBytesFromText(std::string_view text, std::string& fault) {
+  Bytes bytes;
+  if (!ReadCaptionText(text, 1, bytes, fault)) return std::nullopt;
+  return bytes;
+}
 
 }  // namespace quilvo

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/level_set.h"
 
@@ -35,6 +36,11 @@ inline constexpr std::string_view PackTextLevelKey = "Level ";
 
 // The text form of the caption's stored bytes, as on the caption's line after "Caption: ".
 std::string CaptionBytesToText(std::span<const std::uint8_t> captionBytes);
+
+// The caption's stored bytes from their text form (CaptionBytesToText), or nothing with fault
+// saying at which column (counted from 1) what was expected.
+std::optional<std::vector<std::uint8_t>> CaptionBytesFromText(std::string_view text,
+                                                              std::string& fault);
 
 // The text form of the caption (UTF-8, stored as Latin1FromUtf8 stores it) and levels
 // 0..LastLevelIndex; any tile colour but BlankColour is painted.

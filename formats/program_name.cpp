@@ -37,7 +37,7 @@ std::optional<std::string> ProgramNameFromTitle(std::string_view fileTitle) {
 }
 
 FileError SaveNameRefusal(std::string_view fileTitle) {
-  if (PackFormOf(fileTitle) == FileForm::Text) return std::nullopt;
+  if (PackFormOf(fileTitle) != FileForm::Program) return std::nullopt;
   // Characters, not bytes: every byte but a UTF-8 continuation byte starts one.
   const auto characters = std::count_if(fileTitle.begin(), fileTitle.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;

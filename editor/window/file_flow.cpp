@@ -237,8 +237,9 @@ void FileFlow::ExportPicture(bool wholePack) {
 }
 
 void FileFlow::ShowNotAPack(const QString& path, const QString& reason) {
-  // A text pack says on which line it went wrong, so that it can be mended.
-  if (PackFormOf(QFileInfo(path).fileName().toStdString()) == FileForm::Text) {
+  // A text pack says on which line it went wrong, and a map what does not fit, so that either can
+  // be mended.
+  if (PackFormOf(QFileInfo(path).fileName().toStdString()) != FileForm::Program) {
     dialogs_.ShowMessage(tr("%1 is not a level pack: %2.").arg(QFileInfo(path).fileName(), reason),
                          tr("Error in file"));
   } else {

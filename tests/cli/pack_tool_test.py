@@ -363,7 +363,7 @@ class PackTool(unittest.TestCase):
             (["check"], "check takes one FILE or more"),
             (["info", text, text], "info takes one FILE"),
             (["convert", text], "convert takes IN and OUT"),
-            (["convert", text, "out.dat"], "OUT must end in .8xp, .txt or .png: out.dat"),
+            (["convert", text, "out.dat"], "OUT must end in .8xp, .txt, .tmx or .png: out.dat"),
             (["convert", "--scale", "2", text, "OUT.8xp"], "--scale is for a .png OUT only"),
             (["convert", "--scale", "0", text, picture],
              "--scale takes a number of pixels from 1 to 32, not 0"),

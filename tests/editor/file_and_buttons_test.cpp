@@ -139,7 +139,7 @@ TEST_F(FileAndButtonsTest, OpenShowsTheFirstLevelOfThePack) {
   ExpectScroller(2, 0);
   ExpectShownLevelOfPack(0);
   EXPECT_EQ(caption->text(), "Three levels");
-  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Level packs (*.8xp *.txt)"}));
+  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Level packs (*.8xp *.txt *.tmx)"}));
   EXPECT_TRUE(dialogs->messages.empty());
   scroller->setValue(2);
   ExpectShownLevelOfPack(2);
@@ -200,7 +200,7 @@ TEST_F(FileAndButtonsTest, SaveAsWalksEveryLevelAndLeavesTheLastOneShown) {
   ExpectScroller(3, 3);
   ExpectShownLevelOfPack(3);
   EXPECT_TRUE(dialogs->messages.empty());
-  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Level packs (*.8xp *.txt)"}));
+  EXPECT_EQ(dialogs->filters, (std::vector<QString>{"Level packs (*.8xp *.txt *.tmx)"}));
 
   LoadedVariable variable;
   ASSERT_EQ(ReadVar(dir / "LEVELS.8xp", variable), std::nullopt);

@@ -60,7 +60,7 @@ TEST_F(RealDialogsTest, SavesWithTheDefaultSuffixAndOpensAgain) {
   const QString folder = QString::fromStdString(dir.path().string());
   WhenModal<QFileDialog>(
       [&](QFileDialog* dialog) {
-        EXPECT_EQ(dialog->nameFilters(), QStringList{"Level packs (*.8xp *.txt)"});
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Level packs (*.8xp *.txt *.tmx)"});
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         dialog->setDirectory(folder);
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
