@@ -50,8 +50,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const Translations& t
   for (const ToolkitOption& option : ToolkitOptions) parser.addOption(HiddenToolkitOption(option));
   parser.addPositionalArgument(
       QStringLiteral("FILE"),
-      texts.translate("CommandLine",
-                      "A level pack to open: an .8xp file, or its text form (.txt)."),
+      texts.translate(
+          "CommandLine",
+          "A level pack to open: an .8xp file, its text form (.txt) or a Tiled map (.tmx)."),
       QStringLiteral("[FILE]"));
 
   CommandLine result;

@@ -10,7 +10,9 @@ class BenchDialogs : public Dialogs {
  public:
   std::optional<FileChoice> ShowOpen(const QString&) override { return open; }
   std::optional<FileChoice> ShowSave(const QString&, const QString&) override { return save; }
-  std::optional<FileChoice> ShowExport(const QString&, const QString&) override { return save; }
+  std::optional<FileChoice> ShowExport(const QString&, const QString&, const QString&) override {
+    return save;
+  }
   std::optional<int> AskTileSize(int initial, int) override { return initial; }
   void ShowMessage(const QString&, const QString&) override { ++messages; }
   void ShowWarning(const QString&, const QString&) override { ++messages; }

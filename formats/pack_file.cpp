@@ -63,8 +63,8 @@ PackReading ReadTiledMap(const std::filesystem::path& path, std::string_view fil
       clauses += clause;
     }
     // TRANSLATORS: %2 lists what a Tiled map held that a level pack cannot hold.
-    reading.leftOut = FillIn(Translate("Not all of %1 was read, as a level pack cannot hold it: "
-                                       "%2 were left out."),
+    reading.leftOut = FillIn(Translate("Not all of %1 was read, as a level pack cannot hold it. "
+                                       "Left out: %2."),
                              {fileName, clauses});
   }
   return reading;

@@ -28,8 +28,9 @@ ReadResult Read(const QString& path, LevelSet& levels, FileIdentity* identity = 
     case PackReading::Outcome::Read:
       break;
   }
-  return {ReadResult::Outcome::Done,
-          reading.damage ? QString::fromStdString(*reading.damage) : QString()};
+  // A damaged .8xp, or what a Tiled map held that a pack cannot.
+  const std::optional<std::string>& warning = reading.damage ? reading.damage : reading.leftOut;
+  return {ReadResult::Outcome::Done, warning ? QString::fromStdString(*warning) : QString()};
 }
 }  // namespace
 
@@ -96,6 +97,18 @@ ReadResult PackFiles::ImportLevels(const QString& path) {
   for (int j = 0; j <= other.LastLevelIndex(); ++j) imported.push_back(other.Level(j));
   if (!document_.ImportLevels(imported)) return {ReadResult::Outcome::Refused, QString()};
   return result;
+}
+
+FileError PackFiles::ExportPack(const QString& path, const QString& title) const {
+  std::error_code ec;
+  const QString& own = document_.FilePath();
+  if (!own.isEmpty() &&
+      std::filesystem::equivalent(FileSystemPath(path), FileSystemPath(own), ec)) {
+    return tr("Cannot export to %1: it is the level pack's own file, which Save writes.")
+        .arg(QString::fromStdString(Quoted(FileSystemPath(path))))
+        .toStdString();
+  }
+  return WritePackFile(FileSystemPath(path), title.toStdString(), document_.Levels());
 }
 
 FileError PackFiles::ExportPicture(const QString& path, int tileSize, bool wholePack) const {

@@ -61,6 +61,9 @@ class PackFiles : public QObject {
   // level alone, more as a sheet), replacing the file at path safely. Refused when path is the
   // pack's own file, under any name.
   [[nodiscard]] FileError ExportPicture(const QString& path, int tileSize, bool wholePack) const;
+  // Writes the pack to path in the form its name tells (title: its file name), the pack's own
+  // file staying what it was. Refused for the pack's own file.
+  [[nodiscard]] FileError ExportPack(const QString& path, const QString& title) const;
 
   // The recovery copy (recovery_keeper.h).
   RecoveryKeeper& Recovery() { return *recovery_; }

@@ -16,16 +16,16 @@
         <translation>Zeigt die Version und beendet das Programm.</translation>
     </message>
     <message>
-        <source>A level pack to open: an .8xp file, or its text form (.txt).</source>
-        <translation>Ein zu öffnendes Levelpaket: eine .8xp-Datei oder ihre Textform (.txt).</translation>
-    </message>
-    <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for the options.
 </source>
         <translation>%1: %2
 »%1 --help« zeigt die Optionen.
 </translation>
+    </message>
+    <message>
+        <source>A level pack to open: an .8xp file, its text form (.txt) or a Tiled map (.tmx).</source>
+        <translation>Ein zu öffnendes Levelpaket: eine .8xp-Datei, ihre Textform (.txt) oder eine Tiled-Karte (.tmx).</translation>
     </message>
 </context>
 <context>
@@ -628,6 +628,30 @@ Try &apos;%1 --help&apos; for the options.
         <source>The unsaved changes cannot be kept safe from a crash: %1 The editor keeps trying; saving the pack keeps them.</source>
         <translation>Die nicht gespeicherten Änderungen können nicht gegen einen Absturz gesichert werden: %1 Der Editor versucht es weiter; Speichern des Pakets bewahrt sie.</translation>
     </message>
+    <message>
+        <source>%1 was saved, but the calculator file beside it was not: %2</source>
+        <translation>%1 wurde gespeichert, die Rechnerdatei daneben aber nicht: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were saved</source>
+        <translation>%1 und %2 wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>Tiled maps (*%1)</source>
+        <translation>Tiled-Karten (*%1)</translation>
+    </message>
+    <message>
+        <source>Calculator files (*%1)</source>
+        <translation>Rechnerdateien (*%1)</translation>
+    </message>
+    <message>
+        <source>The Tiled map was saved as %1</source>
+        <translation>Die Tiled-Karte wurde als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The calculator file was saved as %1</source>
+        <translation>Die Rechnerdatei wurde als %1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>quilvo::LevelScroller</name>
@@ -652,6 +676,10 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Cannot export to %1: it is the level pack&apos;s own file. Choose another name for the picture.</source>
         <translation>Export nach %1 nicht möglich: Das ist die Datei des Levelpakets selbst. Wählen Sie einen anderen Namen für das Bild.</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: it is the level pack&apos;s own file, which Save writes.</source>
+        <translation>Export nach %1 nicht möglich: Das ist die eigene Datei des Levelpakets, die „Speichern“ schreibt.</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1000,22 @@ Try &apos;%1 --help&apos; for the options.
             <numerusform>Die ausgewählten Kacheln in %n Level gelöscht</numerusform>
             <numerusform>Die ausgewählten Kacheln in %n Levels gelöscht</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Also Save &amp;Calculator File</source>
+        <translation>Auch &amp;Rechnerdatei speichern</translation>
+    </message>
+    <message>
+        <source>Each save of this text pack also writes the .8xp file of the same name beside it</source>
+        <translation>Jedes Speichern dieses Textpakets schreibt auch die gleichnamige .8xp-Datei daneben</translation>
+    </message>
+    <message>
+        <source>Pack as &amp;Tiled Map…</source>
+        <translation>Paket als &amp;Tiled-Karte…</translation>
+    </message>
+    <message>
+        <source>&amp;Calculator File…</source>
+        <translation>&amp;Rechnerdatei…</translation>
     </message>
 </context>
 </TS>

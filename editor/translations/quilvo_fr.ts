@@ -16,16 +16,16 @@
         <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
-        <source>A level pack to open: an .8xp file, or its text form (.txt).</source>
-        <translation>Un pack de niveaux à ouvrir : un fichier .8xp, ou sa forme texte (.txt).</translation>
-    </message>
-    <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for the options.
 </source>
         <translation>%1 : %2
 Essayez « %1 --help » pour voir les options.
 </translation>
+    </message>
+    <message>
+        <source>A level pack to open: an .8xp file, its text form (.txt) or a Tiled map (.tmx).</source>
+        <translation>Un pack de niveaux à ouvrir : un fichier .8xp, sa forme texte (.txt) ou une carte Tiled (.tmx).</translation>
     </message>
 </context>
 <context>
@@ -628,6 +628,30 @@ Essayez « %1 --help » pour voir les options.
         <source>The unsaved changes cannot be kept safe from a crash: %1 The editor keeps trying; saving the pack keeps them.</source>
         <translation>Les modifications non enregistrées ne peuvent pas être protégées d’un plantage : %1 L’éditeur continue d’essayer ; enregistrer le pack les conserve.</translation>
     </message>
+    <message>
+        <source>%1 was saved, but the calculator file beside it was not: %2</source>
+        <translation>%1 a été enregistré, mais pas le fichier calculatrice à côté : %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were saved</source>
+        <translation>%1 et %2 ont été enregistrés</translation>
+    </message>
+    <message>
+        <source>Tiled maps (*%1)</source>
+        <translation>Cartes Tiled (*%1)</translation>
+    </message>
+    <message>
+        <source>Calculator files (*%1)</source>
+        <translation>Fichiers calculatrice (*%1)</translation>
+    </message>
+    <message>
+        <source>The Tiled map was saved as %1</source>
+        <translation>La carte Tiled a été enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>The calculator file was saved as %1</source>
+        <translation>Le fichier calculatrice a été enregistré sous %1</translation>
+    </message>
 </context>
 <context>
     <name>quilvo::LevelScroller</name>
@@ -652,6 +676,10 @@ Essayez « %1 --help » pour voir les options.
     <message>
         <source>Cannot export to %1: it is the level pack&apos;s own file. Choose another name for the picture.</source>
         <translation>Impossible d’exporter vers %1 : c’est le fichier même du pack de niveaux. Choisissez un autre nom pour l’image.</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: it is the level pack&apos;s own file, which Save writes.</source>
+        <translation>Impossible d’exporter vers %1 : c’est le fichier même du pack de niveaux, qu’écrit « Enregistrer ».</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1000,22 @@ Essayez « %1 --help » pour voir les options.
             <numerusform>Tuiles sélectionnées supprimées dans %n niveau</numerusform>
             <numerusform>Tuiles sélectionnées supprimées dans %n niveaux</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Also Save &amp;Calculator File</source>
+        <translation>Enregistrer aussi le fichier &amp;calculatrice</translation>
+    </message>
+    <message>
+        <source>Each save of this text pack also writes the .8xp file of the same name beside it</source>
+        <translation>Chaque enregistrement de ce pack texte écrit aussi le fichier .8xp du même nom à côté</translation>
+    </message>
+    <message>
+        <source>Pack as &amp;Tiled Map…</source>
+        <translation>Pack en carte &amp;Tiled…</translation>
+    </message>
+    <message>
+        <source>&amp;Calculator File…</source>
+        <translation>Fichier &amp;calculatrice…</translation>
     </message>
 </context>
 </TS>

@@ -29,8 +29,9 @@ std::optional<FileChoice> QtDialogs::ShowSave(const QString& filter, const QStri
   return RunSave(tr("Save"), filter, proposal, QStringLiteral("8xp"));
 }
 
-std::optional<FileChoice> QtDialogs::ShowExport(const QString& filter, const QString& proposal) {
-  return RunSave(tr("Export"), filter, proposal, QStringLiteral("png"));
+std::optional<FileChoice> QtDialogs::ShowExport(const QString& filter, const QString& proposal,
+                                                const QString& suffix) {
+  return RunSave(tr("Export"), filter, proposal, suffix);
 }
 
 std::optional<FileChoice> QtDialogs::RunSave(const QString& title, const QString& filter,

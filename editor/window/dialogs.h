@@ -40,7 +40,9 @@ class Dialogs {
   virtual std::optional<FileChoice> ShowSave(const QString& filter, const QString& proposal) = 0;
   // The Save dialog for a picture: proposal as for ShowSave; a name without an extension gets
   // .png. Empty when the user cancels.
-  virtual std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal) = 0;
+  // suffix: the extension, without its dot, that a name typed without one is given.
+  virtual std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal,
+                                               const QString& suffix) = 0;
   // How many pixels a tile of a picture takes, 1 to most, initial offered. Empty on cancel.
   virtual std::optional<int> AskTileSize(int initial, int most) = 0;
   // An information message with one OK button; returns when it is dismissed.
@@ -74,7 +76,8 @@ class QtDialogs : public Dialogs {
   explicit QtDialogs(QWidget* parent) : parent_(parent) {}
   std::optional<FileChoice> ShowOpen(const QString& filter) override;
   std::optional<FileChoice> ShowSave(const QString& filter, const QString& proposal) override;
-  std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal) override;
+  std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal,
+                                       const QString& suffix) override;
   std::optional<int> AskTileSize(int initial, int most) override;
   void ShowMessage(const QString& text, const QString& title) override;
   void ShowWarning(const QString& text, const QString& title) override;

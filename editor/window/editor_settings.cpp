@@ -54,6 +54,8 @@ const QString OverviewKey = QStringLiteral("view/overview");
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString StateKey = QStringLiteral("window/state");
 const QString FitKey = QStringLiteral("view/fitToWindow");
+// The text packs, by their paths, whose Save also writes the calculator's file.
+const QString CalculatorFileKey = QStringLiteral("files/alsoSaveCalculatorFile");
 }  // namespace
 
 WindowSettings ReadWindowSettings() {
@@ -67,6 +69,18 @@ WindowSettings ReadWindowSettings() {
   read.state = settings->value(StateKey).toByteArray();
   if (settings->contains(FitKey)) read.fitToWindow = settings->value(FitKey).toBool();
   return read;
+}
+
+bool AlsoSavesCalculatorFile(const QString& path) {
+  return OpenSettings()->value(CalculatorFileKey).toStringList().contains(path);
+}
+
+void SetAlsoSavesCalculatorFile(const QString& path, bool on) {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  QStringList paths = settings->value(CalculatorFileKey).toStringList();
+  paths.removeAll(path);
+  if (on) paths.push_back(path);
+  settings->setValue(CalculatorFileKey, paths);
 }
 
 void WriteWindowSettings(const WindowSettings& written) {

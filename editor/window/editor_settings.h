@@ -35,4 +35,9 @@ struct WindowSettings {
 WindowSettings ReadWindowSettings();
 void WriteWindowSettings(const WindowSettings& settings);
 
+// Whether each Save of the text pack at path also writes the calculator's file beside it (File >
+// Also Save Calculator File), kept for each file: off for a file never asked about.
+bool AlsoSavesCalculatorFile(const QString& path);
+void SetAlsoSavesCalculatorFile(const QString& path, bool on);
+
 }  // namespace quilvo

@@ -13,6 +13,7 @@
 #include "editor/files/pack_files.h"
 #include "editor/files/recovery_keeper.h"
 #include "editor/window/dialogs.h"
+#include "editor/window/editor_settings.h"
 #include "editor/window/recent_files.h"
 #include "formats/file_forms.h"
 #include "formats/level_picture.h"
@@ -163,6 +164,7 @@ bool FileFlow::Save() {
   }
   recentFiles_.Add(path);
   ShowNote(tr("%1 was saved").arg(title));
+  SaveCalculatorFileToo();
   return true;
 }
 
@@ -187,7 +189,54 @@ bool FileFlow::SaveAs() {
   }
   recentFiles_.Add(choice->path);
   ShowNote(tr("%1 was saved").arg(document_.FileName()));
+  SaveCalculatorFileToo();
   return true;
+}
+
+namespace {
+// The calculator's file beside a text pack: levels.txt gives levels.8xp.
+QString CalculatorFileBeside(const QString& path) {
+  const QFileInfo text(path);
+  return text.path() + QLatin1Char('/') + text.completeBaseName() +
+         QLatin1String(ExtensionOf(FileForm::Program));
+}
+}  // namespace
+
+bool FileFlow::CanAlsoSaveCalculatorFile() const {
+  return PackFormOf(document_.FileName().toStdString()) == FileForm::Text;
+}
+
+bool FileFlow::AlsoSavesCalculatorFile() const {
+  return CanAlsoSaveCalculatorFile() && quilvo::AlsoSavesCalculatorFile(document_.FilePath());
+}
+
+void FileFlow::SetAlsoSaveCalculatorFile(bool on) {
+  if (!CanAlsoSaveCalculatorFile()) return;
+  if (on) {
+    if (const std::optional<QString> refusal =
+            NameRefusal(QFileInfo(CalculatorFileBeside(document_.FilePath())).fileName())) {
+      dialogs_.ShowMessage(*refusal, EditorTitle);
+      on = false;
+    }
+  }
+  quilvo::SetAlsoSavesCalculatorFile(document_.FilePath(), on);
+}
+
+void FileFlow::SaveCalculatorFileToo() {
+  if (!AlsoSavesCalculatorFile()) return;
+  const QString path = CalculatorFileBeside(document_.FilePath());
+  const QString title = QFileInfo(path).fileName();
+  // The rule was met when the choice was made, but the text may have been renamed since.
+  const std::optional<QString> refusal = NameRefusal(title);
+  const FileError error =
+      refusal ? FileError(refusal->toStdString()) : files_.ExportPack(path, title);
+  if (error) {
+    dialogs_.ShowWarning(tr("%1 was saved, but the calculator file beside it was not: %2")
+                             .arg(document_.FileName(), QString::fromStdString(*error)),
+                         EditorTitle);
+    return;
+  }
+  ShowNote(tr("%1 and %2 were saved").arg(document_.FileName(), title));
 }
 
 void FileFlow::ImportLevels() {
@@ -222,8 +271,8 @@ void FileFlow::ExportPicture(bool wholePack) {
         (wholePack ? QString() : QStringLiteral("-level-%1").arg(document_.CurrentLevel() + 1)) +
         PictureExtension();
   }
-  const std::optional<FileChoice> choice =
-      dialogs_.ShowExport(tr("PNG pictures (*%1)").arg(PictureExtension()), proposal);
+  const std::optional<FileChoice> choice = dialogs_.ShowExport(
+      tr("PNG pictures (*%1)").arg(PictureExtension()), proposal, PictureExtension().mid(1));
   if (!choice) return;
   // A picture's name ends in .png, so that no pack or other file is written over as one.
   QString path = choice->path;
@@ -234,6 +283,40 @@ void FileFlow::ExportPicture(bool wholePack) {
   }
   // Where the picture went, since the dialog that chose it is gone.
   ShowNote(tr("The picture was saved as %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void FileFlow::ExportPack(FileForm form) {
+  const QString extension = QLatin1String(ExtensionOf(form));
+  // Offered beside the pack's file, named after it: levels.tmx, LEVELS1.8xp.
+  QString proposal;
+  if (const QString path = document_.FilePath(); !path.isEmpty()) {
+    const QFileInfo file(path);
+    proposal = file.path() + QLatin1Char('/') + file.completeBaseName() + extension;
+  }
+  const QString filter = form == FileForm::TiledMap ? tr("Tiled maps (*%1)").arg(extension)
+                                                    : tr("Calculator files (*%1)").arg(extension);
+  std::optional<FileChoice> choice;
+  for (;;) {
+    choice = dialogs_.ShowExport(filter, proposal, extension.mid(1));
+    if (!choice) return;
+    proposal = choice->path;
+    // The form asked for, whatever name was typed, so that no other file is written over.
+    if (FormNamed(choice->path.toStdString()) != form) {
+      choice->path += extension;
+      choice->title += extension;
+    }
+    // A calculator's file has Save As' name rules.
+    const std::optional<QString> refusal = NameRefusal(choice->title);
+    if (!refusal) break;
+    dialogs_.ShowMessage(*refusal, EditorTitle);
+  }
+  if (const FileError error = files_.ExportPack(choice->path, choice->title)) {
+    dialogs_.ShowMessage(QString::fromStdString(*error), EditorTitle);
+    return;
+  }
+  const QString shown = QDir::toNativeSeparators(choice->path);
+  ShowNote(form == FileForm::TiledMap ? tr("The Tiled map was saved as %1").arg(shown)
+                                      : tr("The calculator file was saved as %1").arg(shown));
 }
 
 void FileFlow::ShowNotAPack(const QString& path, const QString& reason) {

@@ -16,6 +16,7 @@ class PackDocument;
 class PackFiles;
 class RecentFiles;
 struct ReadResult;
+enum class FileForm;
 
 // What the File menu does, with the questions around the pack's file: New, Open, Open Recent,
 // Save, Save As, Import Levels and Export, the question before unsaved changes are lost, the
@@ -50,6 +51,14 @@ class FileFlow : public QObject {
   void ImportLevels();
   // The level shown, or the whole pack, as a PNG picture.
   void ExportPicture(bool wholePack);
+  // The pack as a Tiled map or a calculator's file (form), its own file staying the pack's.
+  void ExportPack(FileForm form);
+  // File > Also Save Calculator File: for a pack whose file is a text, whether each Save also
+  // writes the .8xp of the same name beside it. Turning it on for a name that gives no program
+  // name is refused with the rule, and it stays off.
+  bool CanAlsoSaveCalculatorFile() const;
+  bool AlsoSavesCalculatorFile() const;
+  void SetAlsoSaveCalculatorFile(bool on);
   // What would discard the pack, as the question before it names it.
   enum class Discarding { Closing, StartingNew, OpeningAnother, Recovering };
   // With unsaved changes, asks whether to save them first. True when the caller may go on and
@@ -73,6 +82,9 @@ class FileFlow : public QObject {
 
  private:
   void ShowNotAPack(const QString& path, const QString& reason);
+  // After the pack's file was saved: the calculator's file beside a text, when asked for; the
+  // note of the save names both.
+  void SaveCalculatorFileToo();
   // Tells what reading the pack's file at path came to, as Open and Reload do; true when the
   // pack is now the file's.
   bool ReportRead(const ReadResult& result, const QString& path);

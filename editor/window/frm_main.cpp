@@ -24,6 +24,7 @@
 #include "editor/window/open_menu_keys.h"
 #include "editor/window/recent_menu.h"
 #include "editor/window/window_icon.h"
+#include "formats/file_forms.h"
 
 namespace quilvo {
 
@@ -70,11 +71,20 @@ void frmMain::CreateFileMenu() {
       NamedAction(this, "saveAsAction", tr("Save &As\u2026"), {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
   mnuFile->addActions({newPack, f_Open});
   mnuFile->addMenu(recentMenu);
-  mnuFile->addActions({f_Save, saveAs});
+  // A text pack may keep the calculator's file beside it up to date.
+  QAction* alsoCalculator =
+      NamedAction(this, "alsoSaveCalculatorFileAction", tr("Also Save &Calculator File"));
+  alsoCalculator->setCheckable(true);
+  alsoCalculator->setStatusTip(
+      tr("Each save of this text pack also writes the .8xp file of the same name beside it"));
+  mnuFile->addActions({f_Save, saveAs, alsoCalculator});
   QMenu* exportMenu = Named(mnuFile->addMenu(tr("&Export")), "exportMenu");
   QAction* level = NamedAction(this, "exportLevelAction", tr("&Level as PNG\u2026"));
   QAction* pack = NamedAction(this, "exportPackAction", tr("&Pack as PNG\u2026"));
-  exportMenu->addActions({level, pack});
+  QAction* map = NamedAction(this, "exportTiledMapAction", tr("Pack as &Tiled Map\u2026"));
+  QAction* calculator =
+      NamedAction(this, "exportCalculatorFileAction", tr("&Calculator File\u2026"));
+  exportMenu->addActions({level, pack, map, calculator});
   mnuFile->addSeparator();
   QAction* quit = NamedAction(this, "quitAction", tr("&Quit"), {Qt::CTRL | Qt::Key_Q});
   mnuFile->addAction(quit);
@@ -85,6 +95,18 @@ void frmMain::CreateFileMenu() {
   connect(recentMenu, &RecentMenu::FileChosen, flow_.get(), &FileFlow::OpenRecent);
   connect(level, &QAction::triggered, this, [this] { flow_->ExportPicture(false); });
   connect(pack, &QAction::triggered, this, [this] { flow_->ExportPicture(true); });
+  connect(map, &QAction::triggered, this, [this] { flow_->ExportPack(FileForm::TiledMap); });
+  connect(calculator, &QAction::triggered, this, [this] { flow_->ExportPack(FileForm::Program); });
+  const auto showCalculatorChoice = [this, alsoCalculator] {
+    alsoCalculator->setEnabled(flow_->CanAlsoSaveCalculatorFile());
+    alsoCalculator->setChecked(flow_->AlsoSavesCalculatorFile());
+  };
+  connect(alsoCalculator, &QAction::triggered, this, [this, showCalculatorChoice](bool on) {
+    flow_->SetAlsoSaveCalculatorFile(on);
+    showCalculatorChoice();
+  });
+  connect(&document_, &PackDocument::FileChanged, this, showCalculatorChoice);
+  showCalculatorChoice();
   connect(quit, &QAction::triggered, this, &frmMain::close);
 }
 

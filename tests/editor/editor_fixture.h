@@ -47,8 +47,10 @@ class FakeDialogs : public Dialogs {
     ++saveDialogs;
     return Next(saveAnswers);
   }
-  std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal) override {
+  std::optional<FileChoice> ShowExport(const QString& filter, const QString& proposal,
+                                       const QString& suffix) override {
     filters.push_back(filter);
+    exportSuffixes.push_back(suffix);
     proposals.push_back(proposal);
     return Next(exportAnswers);
   }
@@ -105,6 +107,7 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<int>> tileSizeAnswers;
   std::vector<std::pair<int, int>> tileSizeQuestions;  // initial, most
   std::vector<QString> filters;
+  std::vector<QString> exportSuffixes;
   std::vector<Message> messages;
   std::vector<Message> warnings;
   std::vector<Message> abouts;

@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QImage>
 #include <QMenu>
@@ -522,6 +525,129 @@ TEST_F(FileAndButtonsTest, ExportWritesTheLevelOrThePackAsAPicture) {
   EXPECT_TRUE(dialogs->messages[0].text.contains("the level pack's own file"))
       << dialogs->messages[0].text.toStdString();
   EXPECT_EQ(ReadBytes(dir / "PACK.8xp"), pack);
+}
+
+// File > Export writes the pack as a Tiled map or a calculator's file beside its own, which stays
+// the pack's file: nothing saved, nothing renamed. A calculator's file keeps Save As' name rules.
+TEST_F(FileAndButtonsTest, ExportWritesAMapOrACalculatorFileAndThePackKeepsItsFile) {
+  WritePack(dir / "levels.txt.8xp", "Exported", 2);
+  LevelSet pack;
+  LoadedVariable loaded;
+  ASSERT_EQ(ReadPackFile(dir / "levels.txt.8xp", "x", pack, loaded).outcome,
+            PackReading::Outcome::Read);
+  ASSERT_FALSE(WritePackFile(dir / "levels.txt", "levels.txt", pack));
+  Open(dir / "levels.txt");
+  PressTile(45);
+  const PackState exported = StateOf(levels());
+
+  dialogs->exportAnswers = {Choice(dir / "drawn"), Choice(dir / "my lvl.8xp"),
+                            Choice(dir / "LEVELS2")};
+  Find<QAction>("exportTiledMapAction")->trigger();
+  Find<QAction>("exportCalculatorFileAction")->trigger();
+  EXPECT_EQ(dialogs->proposals,
+            (std::vector<QString>{QString::fromStdString((dir / "levels.tmx").string()),
+                                  QString::fromStdString((dir / "levels.8xp").string()),
+                                  QString::fromStdString((dir / "my lvl.8xp").string())}));
+  EXPECT_EQ(dialogs->exportSuffixes, (std::vector<QString>{"tmx", "8xp", "8xp"}));
+  EXPECT_EQ(dialogs->filters.back(), "Calculator files (*.8xp)");
+  ASSERT_EQ(dialogs->messages.size(), 1u);  // the name of no program
+  EXPECT_TRUE(dialogs->messages[0].text.contains("cannot be the name of a TI-83 Plus program"));
+  EXPECT_EQ(
+      window->statusBar()->currentMessage(),
+      "The calculator file was saved as " + QString::fromStdString((dir / "LEVELS2.8xp").string()));
+  for (const char* name : {"drawn.tmx", "LEVELS2.8xp"}) {
+    SCOPED_TRACE(name);
+    LevelSet read;
+    ASSERT_EQ(ReadPackFile(dir / name, name, read, loaded).outcome, PackReading::Outcome::Read);
+    EXPECT_EQ(StateOf(read), exported);
+  }
+  EXPECT_EQ(loaded.IVarName, "LEVELS2");
+  EXPECT_TRUE(std::filesystem::exists(dir / "drawn-tiles.png"));
+  EXPECT_EQ(window->Document().FilePath(), QString::fromStdString((dir / "levels.txt").string()));
+  EXPECT_TRUE(window->Document().IsModified());
+
+  // The pack's own file is Save's to write.
+  const std::vector<std::uint8_t> own = ReadBytes(dir / "levels.txt");
+  std::filesystem::create_symlink(dir / "levels.txt", dir / "own.tmx");
+  dialogs->exportAnswers = {Choice(dir / "own.tmx")};
+  Find<QAction>("exportTiledMapAction")->trigger();
+  ASSERT_EQ(dialogs->messages.size(), 2u);
+  EXPECT_TRUE(dialogs->messages[1].text.contains("the level pack's own file"));
+  EXPECT_EQ(ReadBytes(dir / "levels.txt"), own);
+}
+
+// File > Also Save Calculator File, for a text pack only: each Save then writes the .8xp of the
+// same name beside it, and the choice is kept for that file.
+TEST_F(FileAndButtonsTest, AlsoSaveCalculatorFileKeepsAnEightXpBesideATextPack) {
+  WritePack(dir / "PACK.8xp", "Beside", 1);
+  QAction* also = Find<QAction>("alsoSaveCalculatorFileAction");
+  EXPECT_FALSE(also->isEnabled());  // a new pack
+  Open(dir / "PACK.8xp");
+  EXPECT_FALSE(also->isEnabled());
+  SaveAs(dir / "levels.txt", "levels.txt");
+  ASSERT_TRUE(also->isEnabled());
+  EXPECT_FALSE(also->isChecked());
+  EXPECT_FALSE(std::filesystem::exists(dir / "levels.8xp"));
+
+  also->trigger();
+  EXPECT_TRUE(also->isChecked());
+  PressTile(50);
+  Find<QAction>("f_Save")->trigger();
+  EXPECT_EQ(window->statusBar()->currentMessage(), "levels.txt and levels.8xp were saved");
+  LevelSet read;
+  LoadedVariable loaded;
+  ASSERT_EQ(ReadPackFile(dir / "levels.8xp", "levels.8xp", read, loaded).outcome,
+            PackReading::Outcome::Read);
+  LevelSet saved = levels();
+  saved.SetCurrentLevel(0);  // Save As showed each level in turn
+  EXPECT_EQ(StateOf(read), StateOf(saved));
+  EXPECT_EQ(loaded.IVarName, "LEVELS");
+
+  // Kept per file: another text pack starts with it off, this one finds it on again.
+  SaveAs(dir / "other.txt", "other.txt");
+  EXPECT_FALSE(also->isChecked());
+  Open(dir / "levels.txt");
+  EXPECT_TRUE(also->isChecked());
+  also->trigger();
+  PressTile(51);
+  Find<QAction>("f_Save")->trigger();
+  EXPECT_EQ(window->statusBar()->currentMessage(), "levels.txt was saved");
+
+  // A text whose name gives no program name cannot have one.
+  SaveAs(dir / "my lvl.txt", "my lvl.txt");
+  also->trigger();
+  EXPECT_FALSE(also->isChecked());
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_TRUE(dialogs->messages[0].text.contains("cannot be the name of a TI-83 Plus program"));
+}
+
+// A Tiled map opens as a pack of its own, saved back as a map; what it held beyond a pack is named.
+TEST_F(FileAndButtonsTest, ATiledMapOpensSaysWhatItLeftOutAndSavesAsAMap) {
+  LevelSet levels2;
+  levels2.SetLastLevelIndex(1);
+  levels2.SetTile(1, 45, PaintedColour);
+  ASSERT_FALSE(WritePackFile(dir / "map.tmx", "map.tmx", levels2));
+  std::string map;
+  {
+    std::ifstream in(dir / "map.tmx");
+    map.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  map.replace(map.find("\n1,1,1"), 6, "\n2,1,1");  // a painted ring tile
+  std::ofstream(dir / "map.tmx", std::ios::trunc) << map;
+  Open(dir / "map.tmx");
+  ASSERT_EQ(dialogs->warnings.size(), 1u);
+  EXPECT_EQ(dialogs->warnings[0].text,
+            "Not all of map.tmx was read, as a level pack cannot hold it. Left out: the painted "
+            "tiles on the ring of level 1, which is always blank.");
+  EXPECT_EQ(StateOf(levels()), StateOf(levels2));
+  PressTile(60);
+  Find<QAction>("f_Save")->trigger();
+  LevelSet read;
+  LoadedVariable loaded;
+  ASSERT_EQ(ReadPackFile(dir / "map.tmx", "map.tmx", read, loaded).outcome,
+            PackReading::Outcome::Read);
+  EXPECT_EQ(StateOf(read), StateOf(levels()));
+  EXPECT_FALSE(ReadPackFile(dir / "map.tmx", "map.tmx", read, loaded).leftOut);
 }
 
 // Level > Import Levels puts another pack's levels after the current one, as one step, within the

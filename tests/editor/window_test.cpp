@@ -78,6 +78,7 @@ TEST_F(WindowTest, HasTheFileMenuWithItsShortcutsAndTheFocusOrder) {
                         {"recentMenu", "Open &Recent", ""},
                         {"f_Save", "&Save", "Ctrl+S"},
                         {"saveAsAction", "Save &As\u2026", "Ctrl+Shift+S"},
+                        {"alsoSaveCalculatorFileAction", "Also Save &Calculator File", ""},
                         {"exportMenu", "&Export", ""},
                         {nullptr, "", ""},
                         {"quitAction", "&Quit", "Ctrl+Q"}};
