@@ -96,7 +96,7 @@ int RunEditor(int argc, char** argv, const BeforeShow& beforeShow) {
   texts.Install();
   QApplication::setApplicationVersion(QStringLiteral(QUILVO_VERSION));
   // Lets Wayland compositors match the window to the menu entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("quilvo-editor"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.quilvo.editor"));
   // Every widget then lays its text out in the window's font from the start, so that only that
   // font is loaded.
   QApplication::setFont(WindowFont());

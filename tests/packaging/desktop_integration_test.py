@@ -4,7 +4,8 @@ that opens it, the metainfo's release, and a Debian package whose files land whe
 database triggers look, with the copyright file, changelog and manual pages that Debian asks for.
 
 Usage: desktop_integration_test.py --build BUILD --write-pack WRITE_PACK --version VERSION
-       [--cmake CMAKE] [--cpack CPACK] [unittest arguments, e.g. InstalledTree]
+       [--cmake CMAKE] InstalledTree
+       desktop_integration_test.py --deb PACKAGE.deb DebianPackage
 """
 
 import argparse
@@ -19,7 +20,8 @@ import xml.etree.ElementTree as ElementTree
 
 ARGS = None
 PACK_TYPE = "application/x-tilp-program"
-DESKTOP_ID = "quilvo-editor.desktop"
+APP_ID = "example.quilvo.editor"
+DESKTOP_ID = APP_ID + ".desktop"
 TOOL_SECONDS = 60
 
 
@@ -71,6 +73,33 @@ class InstalledTree(unittest.TestCase):
                            env=dict(self.env, XDG_CURRENT_DESKTOP="GNOME")).stdout.strip()
         self.assertEqual(desktop_view, PACK_TYPE)
 
+    def test_a_list_or_another_ti_file_is_no_program(self):
+        pack = os.path.join(self.folder, "PACK.8xp")
+        run([ARGS.write_pack, pack])
+        with open(pack, "rb") as written:
+            content = bytearray(written.read())
+        self.assertEqual(content[59], 0x06)
+        content[59] = 0x01  # the type byte of a real list, LIST.8xl
+        for name in ("LIST.8xl", "LIST"):
+            with self.subTest(name=name):
+                path = os.path.join(self.folder, name)
+                with open(path, "wb") as listing:
+                    listing.write(content)
+                self.assertNotEqual(self.content_type(path), PACK_TYPE)
+
+    def test_the_appstream_id_the_desktop_entry_and_the_icon_agree(self):
+        share = os.path.join(self.prefix, "share")
+        component = ElementTree.parse(
+            os.path.join(share, "metainfo", APP_ID + ".metainfo.xml")).getroot()
+        self.assertEqual(component.findtext("id"), APP_ID)
+        with open(os.path.join(share, "applications", DESKTOP_ID)) as entry:
+            self.assertIn(f"Icon={APP_ID}\n", entry.read())
+        for size in ("16x16", "32x32", "48x48", "64x64", "128x128", "256x256"):
+            self.assertTrue(os.path.isfile(
+                os.path.join(share, "icons", "hicolor", size, "apps", APP_ID + ".png")), size)
+        svg = os.path.join(share, "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")
+        self.assertEqual(ElementTree.parse(svg).getroot().tag, "{http://www.w3.org/2000/svg}svg")
+
     def test_the_editor_is_the_program_that_opens_a_pack(self):
         default = run(["xdg-mime", "query", "default", PACK_TYPE], env=self.env).stdout.strip()
         self.assertEqual(default, DESKTOP_ID)
@@ -87,7 +116,8 @@ class InstalledTree(unittest.TestCase):
 
 
 class DebianPackage(unittest.TestCase):
-    """The .deb that CPack builds: no maintainer scripts, so the triggers must see its files."""
+    """The .deb that dpkg-buildpackage builds: its files where the triggers look, and what Debian
+    asks of every package."""
 
     # Where Debian's packages declare their file triggers, for when they are installed.
     TRIGGERS = "/var/lib/dpkg/info/{}.triggers"
@@ -97,10 +127,7 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="quilvo-deb-")
-        run([ARGS.cpack, "--config", os.path.join(ARGS.build, "CPackConfig.cmake"), "-G", "DEB",
-             "-B", cls.folder])
-        (deb,) = [name for name in os.listdir(cls.folder) if name.endswith(".deb")]
-        cls.deb = os.path.join(cls.folder, deb)
+        cls.deb = ARGS.deb
         listing = run(["dpkg-deb", "--contents", cls.deb]).stdout.splitlines()
         cls.files = [line.split()[-1].lstrip(".") for line in listing if not line.startswith("d")]
         cls.root = os.path.join(cls.folder, "root")
@@ -157,11 +184,11 @@ class DebianPackage(unittest.TestCase):
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
-    parser.add_argument("--build", required=True)
+    parser.add_argument("--build")
     parser.add_argument("--cmake", default="cmake")
-    parser.add_argument("--cpack", default="cpack")
-    parser.add_argument("--write-pack", required=True)
-    parser.add_argument("--version", required=True)
+    parser.add_argument("--write-pack")
+    parser.add_argument("--version")
+    parser.add_argument("--deb")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
