@@ -1,6 +1,7 @@
 #include "formats/pack_merge.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -10,21 +11,20 @@ namespace quilvo {
 
 namespace {
 // One side's levels as the merge compares them: the record for telling levels apart, the tiles
-// for their rows.
+// for their rows (the side's own, in its level set).
 struct Side {
   std::optional<std::string> caption;  // none for a missing base
   std::vector<LevelRecord> records;
-  std::vector<LevelTiles> tiles;
+  std::vector<const LevelTiles*> tiles;
 };
 
 Side SideOf(const LevelSet& levels) {
   Side side{levels.Caption(), {}, {}};
+  side.records.reserve(static_cast<std::size_t>(levels.LastLevelIndex()) + 1);
+  side.tiles.reserve(static_cast<std::size_t>(levels.LastLevelIndex()) + 1);
   for (int j = 0; j <= levels.LastLevelIndex(); ++j) {
     side.records.push_back(PackLevelRecord(levels.Level(j)));
-    // The tiles as the record keeps them: the ring blank, any colour but blank painted.
-    LevelSet one;
-    UnpackLevelRecord(side.records.back(), one, 0);
-    side.tiles.push_back(one.Level(0));
+    side.tiles.push_back(&levels.Level(j));
   }
   return side;
 }
@@ -102,8 +102,9 @@ class LevelMerger {
   LevelMerger(const Side& base, const Side& ours, const Side& theirs)
       : base_(base), ours_(ours), theirs_(theirs) {}
 
-  // The merged levels, with the conflicts' levels (counted from 1) in conflicts.
-  std::vector<LevelTiles> Merge(std::vector<int>& conflicts) {
+  // The merged levels, with the conflicts' levels (counted from 1) in conflicts: the sides' own,
+  // and those merged row by row, which live as long as the merger.
+  std::vector<const LevelTiles*> Merge(std::vector<int>& conflicts) {
     std::vector<std::pair<Hunk, bool>> hunks;  // true for ours
     for (const Hunk& h : Diff(base_.records, ours_.records)) hunks.push_back({h, true});
     for (const Hunk& h : Diff(base_.records, theirs_.records)) hunks.push_back({h, false});
@@ -111,7 +112,7 @@ class LevelMerger {
       return a.first.baseStart < b.first.baseStart;
     });
 
-    std::vector<LevelTiles> merged;
+    std::vector<const LevelTiles*> merged;
     int baseDone = 0;    // base levels before this are merged
     int oursGrowth = 0;  // what ours' hunks before the cluster added
     int theirsGrowth = 0;
@@ -160,13 +161,16 @@ class LevelMerger {
   const Side& ours_;
   const Side& theirs_;
 
-  static void Append(std::vector<LevelTiles>& merged, const Side& side, Span span) {
+  // Levels merged row by row, where the merge points to them.
+  std::deque<LevelTiles> rowMerged_;
+
+  static void Append(std::vector<const LevelTiles*>& merged, const Side& side, Span span) {
     merged.insert(merged.end(), side.tiles.begin() + span.start, side.tiles.begin() + span.end);
   }
 
   // Levels that both sides changed: the same on both is taken; as many levels on each side as in
   // the base are merged row by row; anything else is a conflict that keeps ours.
-  void MergeBoth(std::vector<LevelTiles>& merged, int start, int end, Span ours, Span theirs,
+  void MergeBoth(std::vector<const LevelTiles*>& merged, int start, int end, Span ours, Span theirs,
                  std::vector<int>& conflicts) {
     const bool same =
         std::equal(ours_.records.begin() + ours.start, ours_.records.begin() + ours.end,
@@ -174,10 +178,15 @@ class LevelMerger {
     if (same) return Append(merged, ours_, ours);
     if (ours.Size() == end - start && theirs.Size() == end - start) {
       for (int k = 0; k < end - start; ++k) {
-        const std::optional<LevelTiles> rows = MergeRows(
-            base_.tiles[start + k], ours_.tiles[ours.start + k], theirs_.tiles[theirs.start + k]);
-        if (!rows) conflicts.push_back(static_cast<int>(merged.size()) + 1);
-        merged.push_back(rows.value_or(ours_.tiles[ours.start + k]));
+        const std::optional<LevelTiles> rows =
+            MergeRows(*base_.tiles[start + k], *ours_.tiles[ours.start + k],
+                      *theirs_.tiles[theirs.start + k]);
+        if (!rows) {
+          conflicts.push_back(static_cast<int>(merged.size()) + 1);
+          merged.push_back(ours_.tiles[ours.start + k]);
+        } else {
+          merged.push_back(&rowMerged_.emplace_back(*rows));
+        }
       }
       return;
     }
@@ -196,8 +205,11 @@ class LevelMerger {
       const auto range = [&](const LevelTiles& t) {
         return std::span<const TileColour>(t.data() + first, InteriorColumns);
       };
+      // Any colour but blank is painted, as a file keeps it.
       const auto same = [](std::span<const TileColour> a, std::span<const TileColour> b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](TileColour x, TileColour y) {
+          return (x == BlankColour) == (y == BlankColour);
+        });
       };
       const bool oursKept = same(range(ours), range(base));
       const bool theirsKept = same(range(theirs), range(base));
@@ -217,8 +229,8 @@ PackMergeResult MergePacks(const LevelSet* base, const LevelSet& ours, const Lev
 
   PackMergeResult result;
   std::vector<int> conflicts;
-  const std::vector<LevelTiles> merged =
-      LevelMerger(baseSide, oursSide, theirsSide).Merge(conflicts);
+  LevelMerger merger(baseSide, oursSide, theirsSide);
+  const std::vector<const LevelTiles*> merged = merger.Merge(conflicts);
 
   // The caption: a line like any other.
   std::string caption = ours.Caption();
@@ -240,7 +252,7 @@ PackMergeResult MergePacks(const LevelSet* base, const LevelSet& ours, const Lev
   result.levels.SetCaption(caption);
   result.levels.SetLastLevelIndex(static_cast<int>(merged.size()) - 1);
   for (std::size_t j = 0; j < merged.size(); ++j) {
-    result.levels.SetLevel(static_cast<int>(j), merged[j]);
+    result.levels.SetLevel(static_cast<int>(j), *merged[j]);
   }
   result.levels.SetCurrentLevel(0);
   return result;

@@ -6,9 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
-#include <sstream>
 
 #include "formats/level_pack.h"
 #include "formats/messages.h"
@@ -108,6 +106,37 @@ std::optional<Bytes> ZstdDecompressed(const Bytes& compressed, std::size_t limit
   return out;
 }
 
+constexpr bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Numbers separated by commas, with white space anywhere between them, or nothing when the text
+// holds anything else. Read a character at a time: the standard library's searches for a set of
+// characters took most of the time of reading a map.
+std::optional<std::vector<std::uint32_t>> CsvIds(std::string_view text) {
+  std::vector<std::uint32_t> ids;
+  ids.reserve(TileCount);
+  std::size_t i = 0;
+  const auto skipSpace = [&] {
+    while (i < text.size() && IsSpace(text[i])) ++i;
+  };
+  skipSpace();
+  if (i == text.size()) return ids;
+  for (;;) {
+    if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
+    std::uint64_t id = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      id = id * 10 + static_cast<std::uint64_t>(text[i] - '0');
+      if (id > 0xFFFFFFFF) return std::nullopt;
+    }
+    ids.push_back(static_cast<std::uint32_t>(id));
+    skipSpace();
+    if (i == text.size()) return ids;
+    if (text[i] != ',') return std::nullopt;
+    ++i;
+    skipSpace();
+  }
+}
+
 // The ids of a <data> element: XML <tile> elements, CSV, or Base64 of little-endian words,
 // uncompressed or compressed.
 LayerIds ReadLayerIds(const pugi::xml_node& data) {
@@ -121,27 +150,9 @@ LayerIds ReadLayerIds(const pugi::xml_node& data) {
     return read;
   }
   if (encoding == "csv") {
-    std::string_view text = data.text().get();
-    while (true) {
-      const auto start = text.find_first_not_of(" \t\r\n");
-      if (start == std::string_view::npos) break;
-      text.remove_prefix(start);
-      std::uint32_t id = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-      if (error != std::errc()) {
-        read.error = Translate("its CSV holds something that is no tile number");
-        return read;
-      }
-      read.ids.push_back(id);
-      text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-      const auto comma = text.find_first_not_of(" \t\r\n");
-      if (comma == std::string_view::npos) break;
-      if (text[comma] != ',') {
-        read.error = Translate("its CSV holds something that is no tile number");
-        return read;
-      }
-      text.remove_prefix(comma + 1);
-    }
+    std::optional<std::vector<std::uint32_t>> ids = CsvIds(data.text().get());
+    if (!ids) read.error = Translate("its CSV holds something that is no tile number");
+    read.ids = std::move(ids).value_or(std::vector<std::uint32_t>{});
     return read;
   }
   if (encoding != "base64") {
@@ -334,15 +345,34 @@ class TiledMapReader {
   }
 };
 
+// A level's ids as CSV, a line a row, as Tiled writes them: 1 blank, 2 painted, the ring blank;
+// a comma after every id but the last. Written into place, as appending a character at a time
+// took a third of the time of writing a map.
 void AppendCsv(std::string& csv, const LevelTiles& tiles) {
-  csv += '\n';
+  constexpr std::size_t Size = 1 + 2 * TileCount + (GridRows - 1);
+  const std::size_t start = csv.size();
+  csv.resize(start + Size);
+  char* out = csv.data() + start;
+  *out++ = '\n';
   for (int t = 0; t < TileCount; ++t) {
-    const bool painted = IsInteriorTile(t) && tiles[static_cast<std::size_t>(t)] != BlankColour;
-    csv += painted ? '2' : '1';
-    if (t + 1 < TileCount) csv += ',';
-    if ((t + 1) % GridColumns == 0) csv += '\n';
+    *out++ = IsInteriorTile(t) && tiles[static_cast<std::size_t>(t)] != BlankColour ? '2' : '1';
+    if (t + 1 < TileCount) *out++ = ',';
+    if ((t + 1) % GridColumns == 0) *out++ = '\n';
   }
 }
+
+// Writes the document into a string, grown to its size once.
+class StringWriter : public pugi::xml_writer {
+ public:
+  explicit StringWriter(std::size_t expected) { text_.reserve(expected); }
+  void write(const void* data, std::size_t size) override {
+    text_.append(static_cast<const char*>(data), size);
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
 }  // namespace
 
 std::string TiledTilesetFileName(std::string_view mapFileName) {
@@ -420,9 +450,10 @@ std::string PackToTiledMap(const LevelSet& levels, std::string_view tilesetFileN
     data.append_child(pugi::node_pcdata).set_value(csv.c_str());
   }
 
-  std::ostringstream out;
+  // About 500 bytes a layer, and the map's head.
+  StringWriter out(static_cast<std::size_t>(count) * 520 + 1024);
   document.save(out, " ", pugi::format_indent, pugi::encoding_utf8);
-  return std::move(out).str();
+  return out.Take();
 }
 
 TiledMapResult PackFromTiledMap(std::string_view xml) { return TiledMapReader().Read(xml); }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""quilvo-pack's check and convert of the largest pack as whole processes, against the floor: a
-process that only reads the same file (bench/read_file_floor), built the same way.
+"""quilvo-pack's check, convert and merge of the largest pack as whole processes, against the
+floor: a process that only reads the same file (bench/read_file_floor), built the same way.
 
 The pack is the benchmarks' worst case: 256 levels, every interior tile in a checkerboard whose
 phase flips from level to level, and a caption of 64 characters outside ASCII. Each round runs
@@ -35,6 +35,14 @@ def worst_case_text():
             lines.append("".join("#" if (row + column + j) % 2 == 0 else "."
                                  for column in range(1, 19)))
     return "\n".join(lines) + "\n"
+
+
+def changed_level(text, level, row):
+    """The text with one row of one level (both counted from 1) turned to its opposite."""
+    lines = text.split("\n")
+    at = lines.index(f"Level {level}") + row
+    lines[at] = "".join("#" if c == "." else "." for c in lines[at])
+    return "\n".join(lines)
 
 
 def run_once(command, devnull):
@@ -72,6 +80,17 @@ def main():
         pack = os.path.join(folder, "LEVELS1.8xp")
         subprocess.run([tool, "convert", text, pack], check=True)
         subprocess.run([tool, "check", pack, text], check=True, stdout=subprocess.DEVNULL)
+        tiled_map = os.path.join(folder, "levels1.tmx")
+        subprocess.run([tool, "convert", text, tiled_map], check=True)
+        # Two sides that changed different levels of the pack: the merge is clean, and merging
+        # again into the merged OURS gives it again, so every round does the same work.
+        sides = {}
+        for name, level in (("OURS", 3), ("THEIRS", 200)):
+            side_text = os.path.join(folder, name + ".txt")
+            with open(side_text, "w", encoding="utf-8") as out:
+                out.write(changed_level(worst_case_text(), level, 4))
+            sides[name] = os.path.join(folder, name + ".8xp")
+            subprocess.run([tool, "convert", side_text, sides[name]], check=True)
 
         # (name, command, the floor it is measured against)
         programs = [
@@ -85,6 +104,13 @@ def main():
              "floor: read the .txt"),
             ("convert .8xp to .png (no target)",
              [tool, "convert", pack, os.path.join(folder, "out.png")], "floor: read the .8xp"),
+            ("floor: read the .tmx", [floor, tiled_map], None),
+            ("convert .8xp to .tmx", [tool, "convert", pack, os.path.join(folder, "out.tmx")],
+             "floor: read the .8xp"),
+            ("convert .tmx to .8xp", [tool, "convert", tiled_map, os.path.join(folder, "T.8xp")],
+             "floor: read the .tmx"),
+            ("merge two .8xp", [tool, "merge", pack, sides["OURS"], sides["THEIRS"]],
+             "floor: read the .8xp"),
         ]
         times = {name: [] for name, _, _ in programs}
         devnull = os.open(os.devnull, os.O_WRONLY)
