@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formats/latin1.h"
 #include "formats/level_pack.h"
 #include "formats/messages.h"
 #include "formats/pack_text.h"
@@ -22,7 +23,23 @@ constexpr std::uint32_t BlankTileId = 0;               // within the tileset
 constexpr std::uint32_t PaintedTileId = 1;             // within the tileset
 constexpr std::size_t LayerDataBytes = 4 * TileCount;  // little-endian 32-bit ids
 
-std::string InQuotes(std::string_view text) { return "\u201C" + std::string(text) + "\u201D"; }
+// A name from the map as a message quotes it: cut short when long, with what is no UTF-8 or a
+// control character shown as U+FFFD, so that every message is text.
+std::string InQuotes(std::string_view text) {
+  constexpr std::size_t QuotedCharacters = 40;
+  std::string shown = "\u201C";
+  for (std::size_t characters = 0; !text.empty(); ++characters) {
+    if (characters == QuotedCharacters) {
+      shown += "\u2026";
+      break;
+    }
+    const Utf8Character c = FirstUtf8Character(text);
+    const bool control = c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint < 0xA0);
+    shown += c.length == 0 || control ? std::string_view("\uFFFD") : text.substr(0, c.length);
+    text.remove_prefix(std::max<std::size_t>(c.length, 1));
+  }
+  return shown + "\u201D";
+}
 
 // The tiles of a layer's data as Tiled writes them: global ids, or why they cannot be read.
 struct LayerIds {

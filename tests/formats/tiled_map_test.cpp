@@ -208,6 +208,10 @@ TEST(TiledMap, MapsThatDoNotFitAreRefusedWithTheirReason) {
        "the map is 30 × 11 tiles, a level 20 × 11"},
       {"a layer of another size", OneLevelMap("height=\"11\">", "height=\"12\">"),
        "layer “Level 1” is 20 × 12 tiles, a level 20 × 11"},
+      // A name quoted is text, whatever bytes the map gave it.
+      {"a layer named in bytes of no UTF-8",
+       OneLevelMap("\"Level 1\" width=\"20\" height=\"11\">", "\"L\xFF\x01\" height=\"12\">"),
+       "layer “L\uFFFD\uFFFD” is 20 × 12 tiles"},
       {"an infinite map", OneLevelMap("infinite=\"0\"", "infinite=\"1\""), "an infinite map"},
       {"a tile of another tileset", OneLevelMap("\n1,1,1", "\n1,3,1"),
        "layer “Level 1”: row 1, column 2 holds a tile of another tileset than “Quilvo tiles”"},
