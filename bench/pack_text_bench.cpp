@@ -73,5 +73,16 @@ void BM_PackPictureAsPng(benchmark::State& state) {
 }
 BENCHMARK(BM_PackPictureAsPng)->Unit(benchmark::kMillisecond);
 
+// The same sheet's encoding alone, drawn once: what Pack as PNG spends in the PNG writer.
+void BM_EncodePackPng(benchmark::State& state) {
+  const Picture sheet = PackPicture(Pack());
+  Bytes png;
+  for (auto _ : state) {
+    if (EncodePng(sheet, png)) state.SkipWithError("not encoded");
+    benchmark::DoNotOptimize(png);
+  }
+}
+BENCHMARK(BM_EncodePackPng)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quilvo::bench

@@ -16,7 +16,7 @@ constexpr std::uint8_t IndexedColour = 3;  // each pixel an index into the palet
 constexpr std::size_t MaxPaletteSize = 256;
 constexpr std::uint8_t NoFilter = 0;
 constexpr std::size_t HeaderDataSize = 13;
-// zlib's output is collected this much at a time.
+// zlib's output starts with this much room.
 constexpr std::size_t DeflateChunk = 64 * 1024;
 
 void PutWord(Bytes& out, std::uint32_t word) {
@@ -48,8 +48,40 @@ std::string CompressionFailure(int status) {
   return FillIn(Translate("the picture could not be compressed (zlib: %1)"), {zError(status)});
 }
 
+// A row's pixels packed Depth bits each from the most significant bit, into out: whole bytes
+// first, with no test of the row's end, then the last, filled with zeros.
+template <int Depth>
+void PackRow(const std::uint8_t* pixels, std::size_t width, std::uint8_t* out) {
+  constexpr std::size_t PerByte = 8 / Depth;
+  const std::size_t whole = width / PerByte;
+  for (std::size_t i = 0; i < whole; ++i, pixels += PerByte) {
+    unsigned byte = 0;
+    for (std::size_t k = 0; k < PerByte; ++k) byte = byte << Depth | pixels[k];
+    out[i] = static_cast<std::uint8_t>(byte);
+  }
+  if (const std::size_t rest = width - whole * PerByte; rest > 0) {
+    unsigned byte = 0;
+    for (std::size_t k = 0; k < PerByte; ++k) byte = byte << Depth | (k < rest ? pixels[k] : 0u);
+    out[whole] = static_cast<std::uint8_t>(byte);
+  }
+}
+
+void PackRow(int depth, const std::uint8_t* pixels, std::size_t width, std::uint8_t* out) {
+  switch (depth) {
+    case 1:
+      return PackRow<1>(pixels, width, out);
+    case 2:
+      return PackRow<2>(pixels, width, out);
+    case 4:
+      return PackRow<4>(pixels, width, out);
+    default:
+      return PackRow<8>(pixels, width, out);
+  }
+}
+
 // Each row after its filter byte, its pixels packed depth bits each from the most significant
-// bit, compressed into one zlib stream; on failure, zlib's reason.
+// bit, compressed into one zlib stream; on failure, zlib's reason. The output grows only when
+// zlib has filled it, doubling, so that no row pays for zeroing room it does not use.
 FileError CompressRows(const Picture& picture, int depth, Bytes& compressed) {
   z_stream stream{};
   if (const int status = deflateInit(&stream, Z_DEFAULT_COMPRESSION); status != Z_OK) {
@@ -59,33 +91,30 @@ FileError CompressRows(const Picture& picture, int depth, Bytes& compressed) {
   const int perByte = 8 / depth;
   Bytes row(1 + (width + perByte - 1) / perByte);
   row[0] = NoFilter;
+  compressed.resize(DeflateChunk);
+  std::size_t used = 0;
   int status = Z_OK;
   const auto feed = [&](const std::uint8_t* data, std::size_t size, int flush) {
     stream.next_in = const_cast<Bytef*>(data);
     stream.avail_in = static_cast<uInt>(size);
     status = Z_OK;
     do {
-      const std::size_t done = compressed.size();
-      compressed.resize(done + DeflateChunk);
-      stream.next_out = compressed.data() + done;
-      stream.avail_out = static_cast<uInt>(DeflateChunk);
+      if (used == compressed.size()) compressed.resize(2 * compressed.size());
+      stream.next_out = compressed.data() + used;
+      stream.avail_out = static_cast<uInt>(compressed.size() - used);
       status = deflate(&stream, flush);
-      compressed.resize(compressed.size() - stream.avail_out);
+      used = compressed.size() - stream.avail_out;
     } while (status == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
     return status == Z_OK || status == Z_BUF_ERROR || (flush == Z_FINISH && status == Z_STREAM_END);
   };
   bool fed = true;
   for (int y = 0; fed && y < picture.height; ++y) {
-    const std::uint8_t* pixels = picture.pixels.data() + y * width;
-    for (std::size_t at = 1, x = 0; at < row.size(); ++at) {
-      unsigned byte = 0;
-      for (int k = 0; k < perByte; ++k, ++x) byte = byte << depth | (x < width ? pixels[x] : 0u);
-      row[at] = static_cast<std::uint8_t>(byte);
-    }
+    PackRow(depth, picture.pixels.data() + y * width, width, row.data() + 1);
     fed = feed(row.data(), row.size(), Z_NO_FLUSH);
   }
   fed = fed && feed(nullptr, 0, Z_FINISH);
   deflateEnd(&stream);
+  compressed.resize(used);
   if (!fed) return CompressionFailure(status);
   return std::nullopt;
 }
