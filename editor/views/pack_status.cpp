@@ -63,13 +63,20 @@ void PackStatus::Announce(const QString& note) {
 }
 
 void PackStatus::Update() {
-  level_->setText(
-      tr("Level %1 of %2").arg(document_.CurrentLevel() + 1).arg(document_.LevelCount()));
+  const int level = document_.CurrentLevel();
+  const int count = document_.LevelCount();
+  if (level != shownLevel_ || count != shownCount_) {
+    level_->setText(tr("Level %1 of %2").arg(level + 1).arg(count));
+    shownLevel_ = level;
+    shownCount_ = count;
+  }
   // A pack's file is at most a few dozen kilobytes: its size fits an int.
   const int bytes = static_cast<int>(document_.SavedSize());
+  if (bytes == shownBytes_) return;
   size_->setText(bytes > static_cast<int>(Ti83PlusFreeRam)
                      ? tr("%Ln bytes, too large for a TI-83 Plus's free RAM", "", bytes)
                      : tr("%Ln bytes", "", bytes));
+  shownBytes_ = bytes;
 }
 
 }  // namespace quilvo

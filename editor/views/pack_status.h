@@ -37,6 +37,11 @@ class PackStatus : public QObject {
   NoteLabel* note_;
   QLabel* level_;
   QLabel* size_;
+  // What the labels show, so that a step through the levels (Save As walks all 256) formats only
+  // what changed: the level, and the size only when the pack changed.
+  int shownLevel_ = -1;
+  int shownCount_ = -1;
+  int shownBytes_ = -1;
 };
 
 }  // namespace quilvo

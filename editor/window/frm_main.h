@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 #include "editor/core/layout.h"
 #include "editor/document/pack_document.h"
@@ -159,6 +160,8 @@ class frmMain : public QMainWindow {
   QAction* moveEarlierAction_ = nullptr;
   QAction* moveLaterAction_ = nullptr;
   QAction* deleteAction_ = nullptr;
+  // Whether the Level menu's items are named for several levels; none before they are first named.
+  std::optional<bool> namedForSeveral_;
   QAction* duplicateAction_ = nullptr;
   QAction* copyAction_ = nullptr;
   QDockWidget* overviewDock_ = nullptr;

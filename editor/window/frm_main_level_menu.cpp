@@ -86,12 +86,16 @@ void frmMain::GoToLevel() {
 
 void frmMain::UpdateSelectionActions() {
   // With several levels selected, the items that act on them say so.
+  // Named anew only when that changes: each level that Save As shows changes the selection.
   const bool several = document_.SelectedLevels().size() > 1;
-  deleteAction_->setText(several ? tr("&Delete Levels") : tr("&Delete Level"));
-  duplicateAction_->setText(several ? tr("D&uplicate Levels") : tr("D&uplicate Level"));
-  copyAction_->setText(several ? tr("C&opy Levels") : tr("C&opy Level"));
-  moveEarlierAction_->setText(several ? tr("Move Levels &Earlier") : tr("Move Level &Earlier"));
-  moveLaterAction_->setText(several ? tr("Move Levels La&ter") : tr("Move Level La&ter"));
+  if (several != namedForSeveral_) {
+    deleteAction_->setText(several ? tr("&Delete Levels") : tr("&Delete Level"));
+    duplicateAction_->setText(several ? tr("D&uplicate Levels") : tr("D&uplicate Level"));
+    copyAction_->setText(several ? tr("C&opy Levels") : tr("C&opy Level"));
+    moveEarlierAction_->setText(several ? tr("Move Levels &Earlier") : tr("Move Level &Earlier"));
+    moveLaterAction_->setText(several ? tr("Move Levels La&ter") : tr("Move Level La&ter"));
+    namedForSeveral_ = several;
+  }
   moveEarlierAction_->setEnabled(document_.SelectedLevels().front() > 0);
   moveLaterAction_->setEnabled(document_.SelectedLevels().back() < Levels().LastLevelIndex());
 }
