@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 namespace quilvo {
@@ -15,6 +16,11 @@ class LevelScroller : public QScrollBar {
   explicit LevelScroller(QWidget* parent);
 
  protected:
+  // Painted with plain fills in the style's colours and geometry, with the style's own arrows
+  // and focus frame: the Fusion style's drawing of a scroll bar, lines and gradients, goes
+  // through the raster engine's thread pool and took half of every change of level.
+  void paintEvent(QPaintEvent* event) override;
+
   // Qt's scroll bar leaves the arrow keys to its parent; on this one they step through the levels.
   void keyPressEvent(QKeyEvent* event) override {
     switch (event->key()) {
