@@ -52,9 +52,16 @@ std::size_t FindSignature(const PaddedData& d) {
 }  // namespace
 
 LevelRecord PackLevelRecord(const LevelTiles& tiles) {
+  // Row by row, every bit set without a branch: with InteriorTile's division and a branch on each
+  // tile that a checkerboard defeats, packing took a twentieth of Save As' walk.
   LevelRecord record{};
-  for (int b = 0; b < InteriorTileCount; ++b) {
-    if (tiles[InteriorTile(b)] == BlankColour) record[b / 8] |= BitMask(b);
+  int b = 0;
+  for (int row = 1; row <= InteriorRows; ++row) {
+    const TileColour* rowTiles = tiles.data() + row * GridColumns + 1;
+    for (int column = 0; column < InteriorColumns; ++column, ++b) {
+      const unsigned blank = rowTiles[column] == BlankColour ? 1u : 0u;
+      record[b / 8] |= static_cast<std::uint8_t>(blank << (7 - b % 8));
+    }
   }
   return record;
 }
