@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QMainWindow window;
-  window.resize(497, 356);  // the editor window's size, on an X server as offscreen
+  window.resize(704, 405);  // the editor window's start size, with its overview shown
   window.installEventFilter(new quilvo::bench::QuitOnFirstPaint(&window));
   window.show();
   return app.exec();

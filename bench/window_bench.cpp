@@ -28,9 +28,11 @@
 namespace quilvo::bench {
 namespace {
 
-// The largest pack, and the largest that still takes another level.
+// The largest pack, the largest that still takes another level, and a small one, whose scroll
+// bar's handle is long.
 constexpr int FullPackLast = 255;
 constexpr int AddablePackLast = MaxLevelIndex - 1;
+constexpr int SmallPackLast = 15;
 
 const std::filesystem::path& PackFile(int lastLevelIndex) {
   static const TempDir dir;
@@ -44,7 +46,12 @@ const std::filesystem::path& PackFile(int lastLevelIndex) {
     WritePackFile(p, WorstCasePack(AddablePackLast));
     return p;
   }();
-  return lastLevelIndex == FullPackLast ? full : addable;
+  static const std::filesystem::path small = [] {
+    const std::filesystem::path p = dir / "SMALL.8xp";
+    WritePackFile(p, WorstCasePack(SmallPackLast));
+    return p;
+  }();
+  return lastLevelIndex == FullPackLast ? full : lastLevelIndex == SmallPackLast ? small : addable;
 }
 
 // Counts the paint events of the cells, to show that a figure holds the repaint.
@@ -229,6 +236,17 @@ void BM_ScrollStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same step in a pack of 16 levels, whose scroll bar's handle is 16 times as long: the scroll
+// bar's painting costs the same whatever its handle's length.
+void BM_ScrollStepSmallPack(benchmark::State& state) {
+  EditorWindow w(state, SmallPackLast);
+  for (auto _ : state) {
+    w.scroller->setValue(w.scroller->value() == 0 ? 1 : 0);
+    w.Repaint();
+  }
+}
+BENCHMARK(BM_ScrollStepSmallPack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // With Fit to Window, the window resized by the user from one size to another, by a drag's last
 // step or by maximising: the level area takes the zoom that fills it, and is laid out and painted.
