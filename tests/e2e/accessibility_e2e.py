@@ -270,6 +270,15 @@ def check(editor):
         return [popup.get_name() for popup in popups
                 if popup.get_state_set().contains(Atspi.StateType.SHOWING)]
     wait_for("the Tools menu closed", lambda: (not menus_showing(), menus_showing()))
+    # And the window active again, with the keyboard focus back in it: a busy machine hands the
+    # keyboard back from the menu late too, and a shortcut sent before then is lost.
+    frame = app.get_child_at_index(0)
+    def window_has_keys():
+        states = frame.get_state_set()
+        return (states.contains(Atspi.StateType.ACTIVE)
+                and tool.get_state_set().contains(Atspi.StateType.FOCUSED))
+    wait_for("the window active with the focus back on the tool bar",
+             lambda: (window_has_keys(), frame.get_state_set().get_states()))
     pump(0.3)
 
     # A save is announced, as every note of the status bar is.
