@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "formats/pack_text.h"
+
 namespace quilvo {
 
 bool HasExtension(std::string_view fileName, std::string_view extension) {
@@ -34,7 +36,7 @@ FileForm PackFormOf(std::string_view fileName) {
 
 FileForm PackFormOfContents(std::string_view firstBytes) {
   if (firstBytes.starts_with("\xEF\xBB\xBF")) firstBytes.remove_prefix(3);
-  if (firstBytes.starts_with("Quilvo level pack")) return FileForm::Text;
+  if (firstBytes.starts_with(PackTextHeader)) return FileForm::Text;
   if (firstBytes.starts_with("<")) return FileForm::TiledMap;
   return FileForm::Program;
 }

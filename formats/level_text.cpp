@@ -1,5 +1,6 @@
 #include "formats/level_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,22 @@ namespace {
 
 LevelTextResult Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 }  // namespace
+
+std::string QuotedText(std::string_view text) {
+  constexpr std::size_t QuotedCharacters = 40;
+  std::string shown = "\u201C";
+  for (std::size_t characters = 0; !text.empty(); ++characters) {
+    if (characters == QuotedCharacters) {
+      shown += "\u2026";
+      break;
+    }
+    const Utf8Character c = FirstUtf8Character(text);
+    const bool control = c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint < 0xA0);
+    shown += c.length == 0 || control ? std::string_view("\uFFFD") : text.substr(0, c.length);
+    text.remove_prefix(std::max<std::size_t>(c.length, 1));
+  }
+  return shown + "\u201D";
+}
 
 std::string CharacterName(std::string_view text) {
   const Utf8Character c = FirstUtf8Character(text);

@@ -83,4 +83,8 @@ LevelTextResult LevelFromText(std::string_view text);
 // ("“x”"), in words otherwise ("a tab", "a character that cannot be shown"). text is not empty.
 std::string CharacterName(std::string_view text);
 
+// Text from a file as a message quotes it: in quotes, cut after 40 characters, with what is no
+// UTF-8 or a control character shown as U+FFFD, so that every message is text.
+std::string QuotedText(std::string_view text);
+
 }  // namespace quilvo

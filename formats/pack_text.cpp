@@ -15,33 +15,13 @@ namespace quilvo {
 
 namespace {
 constexpr char HexDigits[] = "0123456789ABCDEF";
-// A line quoted in a message is cut after this many characters.
-constexpr std::size_t QuotedCharacters = 40;
 
 // Whether the caption writes byte b as \xHH: the control characters of ISO 8859-1.
 constexpr bool IsEscapedByte(std::uint8_t b) { return b < 0x20 || (b >= 0x7F && b <= 0x9F); }
 
-// A line as a message shows it: in quotes, cut short when long, with what cannot be shown replaced.
+// A line as a message shows it (QuotedText), or in words when it is empty.
 std::string Shown(std::string_view line) {
-  if (line.empty()) return Translate("an empty line");
-  std::string shown = "\u201C";
-  std::size_t characters = 0;
-  while (!line.empty()) {
-    if (characters == QuotedCharacters) {
-      shown += "\u2026";
-      break;
-    }
-    const Utf8Character c = FirstUtf8Character(line);
-    const bool control = c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint < 0xA0);
-    if (c.length == 0 || control) {
-      shown += "\uFFFD";
-    } else {
-      shown += line.substr(0, c.length);
-    }
-    line.remove_prefix(std::max<std::size_t>(c.length, 1));
-    ++characters;
-  }
-  return shown + "\u201D";
+  return line.empty() ? Translate("an empty line") : QuotedText(line);
 }
 
 std::string InQuotes(std::string_view text) { return "\u201C" + std::string(text) + "\u201D"; }

@@ -10,6 +10,7 @@
 
 #include "formats/latin1.h"
 #include "formats/level_pack.h"
+#include "formats/level_text.h"
 #include "formats/messages.h"
 #include "formats/pack_text.h"
 #include "formats/variable_file.h"
@@ -22,24 +23,6 @@ constexpr std::string_view TilesetSuffix = "-tiles.png";
 constexpr std::uint32_t BlankTileId = 0;               // within the tileset
 constexpr std::uint32_t PaintedTileId = 1;             // within the tileset
 constexpr std::size_t LayerDataBytes = 4 * TileCount;  // little-endian 32-bit ids
-
-// A name from the map as a message quotes it: cut short when long, with what is no UTF-8 or a
-// control character shown as U+FFFD, so that every message is text.
-std::string InQuotes(std::string_view text) {
-  constexpr std::size_t QuotedCharacters = 40;
-  std::string shown = "\u201C";
-  for (std::size_t characters = 0; !text.empty(); ++characters) {
-    if (characters == QuotedCharacters) {
-      shown += "\u2026";
-      break;
-    }
-    const Utf8Character c = FirstUtf8Character(text);
-    const bool control = c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint < 0xA0);
-    shown += c.length == 0 || control ? std::string_view("\uFFFD") : text.substr(0, c.length);
-    text.remove_prefix(std::max<std::size_t>(c.length, 1));
-  }
-  return shown + "\u201D";
-}
 
 // The tiles of a layer's data as Tiled writes them: global ids, or why they cannot be read.
 struct LayerIds {
@@ -174,7 +157,7 @@ LayerIds ReadLayerIds(const pugi::xml_node& data) {
   }
   if (encoding != "base64") {
     read.error =
-        FillIn(Translate("its tiles are encoded as %1, which is not read"), {InQuotes(encoding)});
+        FillIn(Translate("its tiles are encoded as %1, which is not read"), {QuotedText(encoding)});
     return read;
   }
   std::optional<Bytes> bytes = FromBase64(data.text().get());
@@ -184,12 +167,12 @@ LayerIds ReadLayerIds(const pugi::xml_node& data) {
     bytes = ZstdDecompressed(*bytes, LayerDataBytes);
   } else if (!compression.empty()) {
     read.error = FillIn(Translate("its tiles are compressed with %1, which is not read"),
-                        {InQuotes(compression)});
+                        {QuotedText(compression)});
     return read;
   }
   if (!bytes) {
     read.error = FillIn(Translate("its tiles cannot be decoded as %1"),
-                        {InQuotes(compression.empty() ? encoding : compression)});
+                        {QuotedText(compression.empty() ? encoding : compression)});
     return read;
   }
   // A length that is no whole number of tiles gives one tile too many, which is refused.
@@ -224,7 +207,7 @@ class TiledMapReader {
     const pugi::xml_node map = document.document_element();
     if (std::string_view(map.name()) != "map") {
       return Fail(FillIn(Translate("it is no Tiled map: its first element is %1, not %2"),
-                         {InQuotes(map.name()), InQuotes("map")}));
+                         {QuotedText(map.name()), QuotedText("map")}));
     }
     if (map.attribute("infinite").as_int() != 0) {
       return Fail(FillIn(Translate("it is an infinite map; a level is a map of %1 \u00D7 %2 tiles"),
@@ -298,7 +281,7 @@ class TiledMapReader {
     const std::string w = std::to_string(width), h = std::to_string(height);
     const std::string columns = std::to_string(GridColumns), rows = std::to_string(GridRows);
     error_ = layer.empty() ? FillIn(pattern, {w, h, columns, rows})
-                           : FillIn(pattern, {InQuotes(layer), w, h, columns, rows});
+                           : FillIn(pattern, {QuotedText(layer), w, h, columns, rows});
     return false;
   }
 
@@ -325,7 +308,7 @@ class TiledMapReader {
     const pugi::xml_node data = layer.child("data");
     const auto fail = [this, &name](const std::string& why) {
       // TRANSLATORS: %1 is a layer's name, %2 what is wrong with it.
-      error_ = FillIn(Translate("layer %1: %2"), {InQuotes(name), why});
+      error_ = FillIn(Translate("layer %1: %2"), {QuotedText(name), why});
       return false;
     };
     if (!HasLevelSize(layer.attribute("width").as_int(map.attribute("width").as_int()),
@@ -349,7 +332,7 @@ class TiledMapReader {
       if (id != firstId_ + PaintedTileId) {
         return fail(FillIn(Translate("row %1, column %2 holds a tile of another tileset than %3"),
                            {std::to_string(t / GridColumns + 1),
-                            std::to_string(t % GridColumns + 1), InQuotes(tilesetName_)}));
+                            std::to_string(t % GridColumns + 1), QuotedText(tilesetName_)}));
       }
       if (IsInteriorTile(t)) {
         tiles[static_cast<std::size_t>(t)] = PaintedColour;

@@ -7,12 +7,43 @@
 
 // The library's C headers use C's restrict, which C++ spells __restrict.
 #define restrict __restrict
+#include "formats/latin1.h"
+
 #include <tifiles.h>
 #undef restrict
 
 #include <glib.h>
 
 namespace quilvo::fuzz {
+
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const Utf8Character c = FirstUtf8Character(text);
+    if (c.length == 0) return false;
+    text.remove_prefix(c.length);
+  }
+  return true;
+}
+
+bool SamePack(const LevelSet& a, const LevelSet& b) {
+  if (a.Caption() != b.Caption() || a.LastLevelIndex() != b.LastLevelIndex()) return false;
+  for (int j = 0; j <= a.LastLevelIndex(); ++j) {
+    if (a.Level(j) != b.Level(j)) return false;
+  }
+  return true;
+}
+
+bool HoldsOnlyBlankAndPaintedInterior(const LevelSet& levels) {
+  for (int j = 0; j <= levels.LastLevelIndex(); ++j) {
+    const LevelTiles& tiles = levels.Level(j);
+    for (int tile = 0; tile < TileCount; ++tile) {
+      if (tiles[tile] != BlankColour && !(IsInteriorTile(tile) && tiles[tile] == PaintedColour)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
 
 namespace fs = std::filesystem;
 

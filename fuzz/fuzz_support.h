@@ -1,7 +1,8 @@
 #pragma once
 
-// What the fuzz targets share: a checked condition that says which property broke, a folder of
-// their own for the files they write, and a reading of a file by libtifiles.
+// What the fuzz targets share: a checked condition that says which property broke, the checks of
+// a pack that a reader gave, a folder of their own for the files they write, and a reading of a
+// file by libtifiles.
 
 #include <cstdint>
 #include <cstdio>
@@ -9,7 +10,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "model/level_set.h"
 
 // Aborts with the failed condition, so that the crash report says which property broke.
 #define REQUIRE(condition)                                                         \
@@ -21,6 +25,15 @@
   } while (false)
 
 namespace quilvo::fuzz {
+
+// Whether the text is all UTF-8.
+bool IsUtf8(std::string_view text);
+
+// Whether two packs have the same caption and levels 0..N.
+bool SamePack(const LevelSet& a, const LevelSet& b);
+
+// Whether every tile of levels 0..N is blank, or painted in the interior, as a reader leaves them.
+bool HoldsOnlyBlankAndPaintedInterior(const LevelSet& levels);
 
 // A folder for this process alone under TMPDIR, so that parallel jobs never share files; removed
 // when the process exits normally. Created on the first call.

@@ -11,27 +11,7 @@
 #include "model/level_set.h"
 
 using namespace quilvo;
-
-namespace {
-
-bool IsUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const Utf8Character c = FirstUtf8Character(text);
-    if (c.length == 0) return false;
-    text.remove_prefix(c.length);
-  }
-  return true;
-}
-
-bool SamePack(const LevelSet& a, const LevelSet& b) {
-  if (a.Caption() != b.Caption() || a.LastLevelIndex() != b.LastLevelIndex()) return false;
-  for (int j = 0; j <= a.LastLevelIndex(); ++j) {
-    if (a.Level(j) != b.Level(j)) return false;
-  }
-  return true;
-}
-
-}  // namespace
+using namespace quilvo::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -47,12 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Bytes caption = Latin1FromUtf8(read.levels->Caption());
   REQUIRE(Utf8FromLatin1(caption.data(), caption.size()) == read.levels->Caption());
   for (const std::uint8_t b : caption) REQUIRE(b != 0);
-  for (int j = 0; j <= read.levels->LastLevelIndex(); ++j) {
-    const LevelTiles& tiles = read.levels->Level(j);
-    for (int tile = 0; tile < TileCount; ++tile) {
-      REQUIRE(tiles[tile] == BlankColour || (IsInteriorTile(tile) && tiles[tile] == PaintedColour));
-    }
-  }
+  REQUIRE(HoldsOnlyBlankAndPaintedInterior(*read.levels));
 
   const std::string written = PackToText(*read.levels);
   const PackTextResult again = PackFromText(written);

@@ -6,33 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "formats/latin1.h"
 #include "formats/tiled_map.h"
 #include "fuzz/fuzz_support.h"
 #include "model/level_set.h"
 
 using namespace quilvo;
-
-namespace {
-
-bool IsUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const Utf8Character c = FirstUtf8Character(text);
-    if (c.length == 0) return false;
-    text.remove_prefix(c.length);
-  }
-  return true;
-}
-
-bool SamePack(const LevelSet& a, const LevelSet& b) {
-  if (a.Caption() != b.Caption() || a.LastLevelIndex() != b.LastLevelIndex()) return false;
-  for (int j = 0; j <= a.LastLevelIndex(); ++j) {
-    if (a.Level(j) != b.Level(j)) return false;
-  }
-  return true;
-}
-
-}  // namespace
+using namespace quilvo::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view xml(reinterpret_cast<const char*>(data), size);
@@ -45,12 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(read.error.empty());
   REQUIRE(read.levels->CurrentLevel() == 0);
   for (const std::string& clause : read.leftOut) REQUIRE(IsUtf8(clause));
-  for (int j = 0; j <= read.levels->LastLevelIndex(); ++j) {
-    const LevelTiles& tiles = read.levels->Level(j);
-    for (int tile = 0; tile < TileCount; ++tile) {
-      REQUIRE(tiles[tile] == BlankColour || (IsInteriorTile(tile) && tiles[tile] == PaintedColour));
-    }
-  }
+  REQUIRE(HoldsOnlyBlankAndPaintedInterior(*read.levels));
 
   const std::string written = PackToTiledMap(*read.levels, "fuzz-tiles.png");
   const TiledMapResult again = PackFromTiledMap(written);

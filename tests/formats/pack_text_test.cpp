@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "crafted_pack.h"
 #include "formats/latin1.h"
 #include "formats/level_pack.h"
 #include "formats/level_text.h"
@@ -12,29 +13,10 @@
 namespace quilvo {
 namespace {
 
-// A pack of count levels whose tiles differ from level to level, with the caption's stored bytes.
-LevelSet CraftedPack(int count, const Bytes& captionBytes) {
-  LevelSet levels;
-  levels.SetLastLevelIndex(count - 1);
-  for (int j = 0; j < count; ++j) {
-    for (int k = 0; k < InteriorTileCount; ++k) {
-      if ((k * 7 + j * 13) % 5 < 2) levels.SetTile(j, InteriorTile(k), PaintedColour);
-    }
-  }
-  levels.SetCaption(Utf8FromLatin1(captionBytes.data(), captionBytes.size()));
-  return levels;
-}
+using testing::CraftedPack;
+using testing::ExpectSamePack;
 
 Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
-
-void ExpectSamePack(const LevelSet& read, const LevelSet& written) {
-  EXPECT_EQ(read.Caption(), written.Caption());
-  ASSERT_EQ(read.LastLevelIndex(), written.LastLevelIndex());
-  for (int j = 0; j <= written.LastLevelIndex(); ++j) {
-    EXPECT_EQ(read.Level(j), written.Level(j)) << "level " << j + 1;
-  }
-  EXPECT_EQ(read.CurrentLevel(), 0);
-}
 
 const std::string Row18 = std::string(18, '.') + "\n";
 const std::string BlankRows = [] {

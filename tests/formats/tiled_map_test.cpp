@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "crafted_pack.h"
 #include "formats/latin1.h"
 #include "formats/pack_file.h"
 #include "temp_dir.h"
@@ -16,26 +17,8 @@
 namespace quilvo {
 namespace {
 
-// A pack of count levels whose tiles differ from level to level, with a caption of stored bytes.
-LevelSet CraftedPack(int count, const Bytes& captionBytes) {
-  LevelSet levels;
-  levels.SetLastLevelIndex(count - 1);
-  for (int j = 0; j < count; ++j) {
-    for (int k = 0; k < InteriorTileCount; ++k) {
-      if ((k * 7 + j * 13) % 5 < 2) levels.SetTile(j, InteriorTile(k), PaintedColour);
-    }
-  }
-  levels.SetCaption(Utf8FromLatin1(captionBytes.data(), captionBytes.size()));
-  return levels;
-}
-
-void ExpectSamePack(const LevelSet& read, const LevelSet& written) {
-  EXPECT_EQ(read.Caption(), written.Caption());
-  ASSERT_EQ(read.LastLevelIndex(), written.LastLevelIndex());
-  for (int j = 0; j <= written.LastLevelIndex(); ++j) {
-    EXPECT_EQ(read.Level(j), written.Level(j)) << "level " << j + 1;
-  }
-}
+using testing::CraftedPack;
+using testing::ExpectSamePack;
 
 // The 220 ids of a level as the map writes them.
 std::vector<std::uint32_t> LevelIds(const LevelTiles& tiles) {
