@@ -99,11 +99,15 @@ ReadResult PackFiles::ImportLevels(const QString& path) {
   return result;
 }
 
-FileError PackFiles::ExportPack(const QString& path, const QString& title) const {
+bool PackFiles::IsOwnFile(const QString& path) const {
   std::error_code ec;
   const QString& own = document_.FilePath();
-  if (!own.isEmpty() &&
-      std::filesystem::equivalent(FileSystemPath(path), FileSystemPath(own), ec)) {
+  return !own.isEmpty() &&
+         std::filesystem::equivalent(FileSystemPath(path), FileSystemPath(own), ec);
+}
+
+FileError PackFiles::ExportPack(const QString& path, const QString& title) const {
+  if (IsOwnFile(path)) {
     return tr("Cannot export to %1: it is the level pack's own file, which Save writes.")
         .arg(QString::fromStdString(Quoted(FileSystemPath(path))))
         .toStdString();
@@ -112,10 +116,7 @@ FileError PackFiles::ExportPack(const QString& path, const QString& title) const
 }
 
 FileError PackFiles::ExportPicture(const QString& path, int tileSize, bool wholePack) const {
-  std::error_code ec;
-  const QString& own = document_.FilePath();
-  if (!own.isEmpty() &&
-      std::filesystem::equivalent(FileSystemPath(path), FileSystemPath(own), ec)) {
+  if (IsOwnFile(path)) {
     return tr("Cannot export to %1: it is the level pack's own file. Choose another name for the "
               "picture.")
         .arg(QString::fromStdString(Quoted(FileSystemPath(path))))

@@ -85,6 +85,9 @@ class PackFiles : public QObject {
   void FileChangedOutside(bool removed);
 
  private:
+  // Whether path leads to the pack's own file, under any name or link: an export never writes it.
+  bool IsOwnFile(const QString& path) const;
+
   PackDocument& document_;
   std::unique_ptr<RecoveryKeeper> recovery_;
   FileWatch watch_;

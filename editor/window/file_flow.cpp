@@ -34,6 +34,14 @@ QString PackFilter() {
 
 QString PictureExtension() { return QLatin1String(ExtensionOf(FileForm::Picture)); }
 
+// The file beside the one at path, named after it with tail in place of its extension
+// (LEVELS1.8xp and ".png" give LEVELS1.png); empty for a pack without a file.
+QString NamedBeside(const QString& path, const QString& tail) {
+  if (path.isEmpty()) return {};
+  const QFileInfo file(path);
+  return file.path() + QLatin1Char('/') + file.completeBaseName() + tail;
+}
+
 // Why a file title cannot be saved to, for the user, or nothing.
 std::optional<QString> NameRefusal(const QString& title) {
   if (const FileError refusal = SaveNameRefusal(title.toStdString())) {
@@ -196,9 +204,7 @@ bool FileFlow::SaveAs() {
 namespace {
 // The calculator's file beside a text pack: levels.txt gives levels.8xp.
 QString CalculatorFileBeside(const QString& path) {
-  const QFileInfo text(path);
-  return text.path() + QLatin1Char('/') + text.completeBaseName() +
-         QLatin1String(ExtensionOf(FileForm::Program));
+  return NamedBeside(path, QLatin1String(ExtensionOf(FileForm::Program)));
 }
 }  // namespace
 
@@ -263,14 +269,10 @@ void FileFlow::ExportPicture(bool wholePack) {
   const std::optional<int> tileSize = dialogs_.AskTileSize(DefaultTileSize, MaxTileSize);
   if (!tileSize) return;
   // Offered beside the pack's file, named after it: LEVELS1.png, or LEVELS1-level-3.png.
-  QString proposal;
-  if (const QString path = document_.FilePath(); !path.isEmpty()) {
-    const QFileInfo file(path);
-    proposal =
-        file.path() + QLatin1Char('/') + file.completeBaseName() +
-        (wholePack ? QString() : QStringLiteral("-level-%1").arg(document_.CurrentLevel() + 1)) +
-        PictureExtension();
-  }
+  const QString proposal = NamedBeside(
+      document_.FilePath(),
+      (wholePack ? QString() : QStringLiteral("-level-%1").arg(document_.CurrentLevel() + 1)) +
+          PictureExtension());
   const std::optional<FileChoice> choice = dialogs_.ShowExport(
       tr("PNG pictures (*%1)").arg(PictureExtension()), proposal, PictureExtension().mid(1));
   if (!choice) return;
@@ -288,11 +290,7 @@ void FileFlow::ExportPicture(bool wholePack) {
 void FileFlow::ExportPack(FileForm form) {
   const QString extension = QLatin1String(ExtensionOf(form));
   // Offered beside the pack's file, named after it: levels.tmx, LEVELS1.8xp.
-  QString proposal;
-  if (const QString path = document_.FilePath(); !path.isEmpty()) {
-    const QFileInfo file(path);
-    proposal = file.path() + QLatin1Char('/') + file.completeBaseName() + extension;
-  }
+  QString proposal = NamedBeside(document_.FilePath(), extension);
   const QString filter = form == FileForm::TiledMap ? tr("Tiled maps (*%1)").arg(extension)
                                                     : tr("Calculator files (*%1)").arg(extension);
   std::optional<FileChoice> choice;
