@@ -1,6 +1,7 @@
 #include "app/early_start.h"
 
 #include <QColor>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 
@@ -54,7 +55,12 @@ EarlyStart::EarlyStart() {
   // application existed, it now and then left the window deaf to the pointer and the keyboard.
   pool_ = std::thread([this] {
     proceed_.acquire();
-    if (paintPool_) StartRasterPoolThreads();
+    if (!paintPool_) return;
+    // Qt's font database, filled from the configuration just read, which the window's first text
+    // would otherwise fill on the main thread. Qt guards it with a lock of its own: text measured
+    // meanwhile waits for it instead of filling it twice.
+    QFontDatabase::families();
+    StartRasterPoolThreads();
   });
 }
 
@@ -66,8 +72,10 @@ EarlyStart::~EarlyStart() {
 }
 
 void EarlyStart::ApplicationCreated() {
-  LetPoolThreadGo(true);
+  // The configuration first, so that the pool thread fills Qt's font database from it instead of
+  // reading it a second time.
   WaitForFonts();
+  LetPoolThreadGo(true);
 }
 
 void EarlyStart::LetPoolThreadGo(bool paintPool) {

@@ -9,8 +9,9 @@ namespace quilvo {
 // QApplication connects to the display instead of delaying the window:
 // - fontconfig reads the system's font configuration, which the window's first text would
 //   otherwise read on the main thread;
-// - once the application exists, the threads of the pool that Qt's raster engine hands large fills
-//   to are started, which the window's first paint would otherwise wait for.
+// - once the application exists and the configuration is read, Qt's font database is filled from
+//   it, and the threads of the pool that Qt's raster engine hands large fills to are started,
+//   which the window's first text and first paint would otherwise wait for.
 // The environment variable QUILVO_EARLY_START=0 turns all of it off, so that every step runs on the
 // main thread in the order Qt takes them: for tests, and for debugging the start-up.
 class EarlyStart {
@@ -22,9 +23,9 @@ class EarlyStart {
   EarlyStart(const EarlyStart&) = delete;
   EarlyStart& operator=(const EarlyStart&) = delete;
 
-  // To be called once QApplication exists: lets the raster engine's pool be started, and returns
-  // once the font configuration is read, so that Qt's font database finds it ready instead of
-  // reading it a second time. Does nothing the second time, or when the threads are off.
+  // To be called once QApplication exists: waits until the font configuration is read, then lets
+  // the pool thread fill Qt's font database and start the raster engine's pool. Does nothing the
+  // second time, or when the threads are off.
   void ApplicationCreated();
 
  private:
