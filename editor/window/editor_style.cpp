@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOptionToolBar>
 #include <QWidget>
+
+#include <cmath>
 
 namespace quilvo {
 
@@ -54,6 +57,40 @@ QIcon EditorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption*
   }
   painter.end();
   return QIcon(chevron);
+}
+
+void EditorStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+  const auto* toolBar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
+  if (element != CE_ToolBar || !toolBar || !RepeatsToolBarPixels(*toolBar, *painter)) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  // One pixel across the bar's length: a column of a horizontal bar, a row of a vertical one.
+  QStyleOptionToolBar piece(*toolBar);
+  piece.rect.setSize(toolBar->state & State_Horizontal ? QSize(1, option->rect.height())
+                                                       : QSize(option->rect.width(), 1));
+  QImage image(piece.rect.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter piecePainter(&image);
+  piecePainter.translate(-piece.rect.topLeft());
+  QProxyStyle::drawControl(element, &piece, &piecePainter, widget);
+  piecePainter.end();
+  painter->drawTiledPixmap(option->rect, QPixmap::fromImage(image));
+}
+
+bool EditorStyle::RepeatsToolBarPixels(const QStyleOptionToolBar& option,
+                                       const QPainter& painter) const {
+  // Fusion blends the lines a pixel at a time only where a logical pixel is a device pixel, and
+  // only there, over its opaque background, is a pixel of the bar drawn alone the same as drawn
+  // with the rest.
+  const QTransform& transform = painter.transform();
+  return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 &&
+         option.palette.window().color().alpha() == 255 &&
+         painter.device()->devicePixelRatioF() == 1 &&
+         transform.type() <= QTransform::TxTranslate &&
+         transform.dx() == std::round(transform.dx()) &&
+         transform.dy() == std::round(transform.dy());
 }
 
 }  // namespace quilvo
