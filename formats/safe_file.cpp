@@ -360,8 +360,8 @@ FileError ReplaceFileContents(const fs::path& path, std::span<const std::uint8_t
     return error;
   }
   // The last words of a failure before the rename.
-  const std::string unchanged =
-      formerExists ? std::string(" ") + Translate("The former file is unchanged.") : "";
+  std::string unchanged;
+  if (formerExists) unchanged.append(" ").append(Translate("The former file is unchanged."));
   const auto failed = [&](const char* what, int error) {
     // TRANSLATORS: %2 is one of the steps of a save that failed ("writing the file failed"),
     // %3 the system's reason.
