@@ -1,9 +1,7 @@
 #include "app/early_start.h"
 
-#include <QColor>
 #include <QFontDatabase>
-#include <QImage>
-#include <QPainter>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
@@ -15,22 +13,10 @@
 namespace quilvo {
 
 namespace {
-// A translucent fill of this many rows is handed by Qt's raster engine to its thread pool in four
-// pieces, as the window's first paint hands out its largest fills; each piece then starts a thread.
-constexpr int PoolWarmUpRows = 256;
-
 // The calling thread only: on Linux, the policy set for "process" 0 is the calling thread's.
 void YieldToOtherThreads() {
   const sched_param param{};
   sched_setscheduler(0, SCHED_IDLE, &param);
-}
-
-// Paints once as the window's first paint will, so that the threads of whichever pool the raster
-// engine uses are started and waiting by then. Painting needs the application's draw helpers.
-void StartRasterPoolThreads() {
-  QImage image(1, PoolWarmUpRows, QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  painter.fillRect(image.rect(), QColor(0, 0, 0, 128));
 }
 
 // The one switch: QUILVO_EARLY_START=0 keeps every step on the main thread.
@@ -50,38 +36,37 @@ EarlyStart::EarlyStart() {
     YieldToOtherThreads();
     FcInit();
   });
-  // The pool's threads are started from this thread, not the font thread, so that they run at the
-  // normal priority. The session bus is left to the main thread: connected to from here before the
-  // application existed, it now and then left the window deaf to the pointer and the keyboard.
-  pool_ = std::thread([this] {
+  // Qt's font database is filled from this thread, not the font thread, so that it runs at the
+  // normal priority: filled on the font thread, raised from idle time, it put the window's first
+  // paint about 2 % later. The session bus is left to the main thread: connected to from here
+  // before the application existed, it now and then left the window deaf to the pointer and the
+  // keyboard.
+  database_ = std::thread([this] {
     proceed_.acquire();
-    if (!paintPool_) return;
-    // Qt's font database, filled from the configuration just read, which the window's first text
-    // would otherwise fill on the main thread. Qt guards it with a lock of its own: text measured
-    // meanwhile waits for it instead of filling it twice.
-    QFontDatabase::families();
-    StartRasterPoolThreads();
+    // Qt guards its font database with a lock of its own: text measured meanwhile waits for it
+    // instead of filling it twice.
+    if (fillDatabase_) QFontDatabase::families();
   });
 }
 
 EarlyStart::~EarlyStart() {
-  // When the application was never created, the pool thread is let go without painting.
-  LetPoolThreadGo(false);
+  // When the application was never created, the database thread is let go without filling it.
+  LetDatabaseThreadGo(false);
   WaitForFonts();
-  if (pool_.joinable()) pool_.join();
+  if (database_.joinable()) database_.join();
 }
 
 void EarlyStart::ApplicationCreated() {
-  // The configuration first, so that the pool thread fills Qt's font database from it instead of
-  // reading it a second time.
+  // The configuration first, so that the database thread fills Qt's font database from it
+  // instead of reading it a second time.
   WaitForFonts();
-  LetPoolThreadGo(true);
+  LetDatabaseThreadGo(true);
 }
 
-void EarlyStart::LetPoolThreadGo(bool paintPool) {
-  if (!pool_.joinable() || poolLetGo_) return;
-  poolLetGo_ = true;
-  paintPool_ = paintPool;  // read by the pool thread only after the release
+void EarlyStart::LetDatabaseThreadGo(bool fillDatabase) {
+  if (!database_.joinable() || databaseLetGo_) return;
+  databaseLetGo_ = true;
+  fillDatabase_ = fillDatabase;  // read by the database thread only after the release
   proceed_.release();
 }
 
