@@ -30,6 +30,10 @@ struct LayerIds {
   std::string error;
 };
 
+// XML's white space.
+constexpr bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Base64 without its white space, or nothing when a character is none of it.
 std::optional<Bytes> FromBase64(std::string_view text) {
   static constexpr auto Values = [] {
@@ -48,7 +52,7 @@ std::optional<Bytes> FromBase64(std::string_view text) {
   int count = 0;
   bool ended = false;  // after the padding, only white space and padding
   for (const char c : text) {
-    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+    if (IsSpace(c)) continue;
     if (c == '=') {
       ended = true;
       continue;
@@ -105,9 +109,6 @@ std::optional<Bytes> ZstdDecompressed(const Bytes& compressed, std::size_t limit
   out.resize(produced);
   return out;
 }
-
-constexpr bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Numbers separated by commas, with white space anywhere between them, or nothing when the text
 // holds anything else. Read a character at a time: the standard library's searches for a set of
